@@ -1,0 +1,64 @@
+#include "engine/core/Object.h"
+
+#include <string>
+
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace detail {
+
+ObjectTable& ObjectTable::Get() {
+    static ObjectTable table;
+    return table;
+}
+
+uint32_t ObjectTable::Add(Object* object) {
+    if (!free_.empty()) {
+        uint32_t i = free_.back();
+        free_.pop_back();
+        slots_[i].object = object;
+        return i;
+    }
+    slots_.push_back(Slot{object, 1});
+    return static_cast<uint32_t>(slots_.size() - 1);
+}
+
+void ObjectTable::Retire(uint32_t index) {
+    if (index == 0 || index >= slots_.size()) return;
+    ++slots_[index].generation;
+}
+
+void ObjectTable::Release(uint32_t index) {
+    if (index == 0 || index >= slots_.size()) return;
+    Slot& s = slots_[index];
+    if (s.object == nullptr) return;
+    s.object = nullptr;
+    ++s.generation;
+    free_.push_back(index);
+}
+
+void LogGuarded(std::string_view what, const Object* owner, const char* text) {
+    std::string line = "Exception in ";
+    line += what;
+    if (owner != nullptr) {
+        line += " of '";
+        line += owner->name;
+        line += "'";
+    }
+    line += ": ";
+    line += text;
+    Debug::LogError(line);
+}
+
+}  // namespace detail
+
+Object::Object() {
+    auto& table = detail::ObjectTable::Get();
+    index_ = table.Add(this);
+    generation_ = table.GenerationOf(index_);
+}
+
+Object::~Object() { detail::ObjectTable::Get().Release(index_); }
+
+}  // namespace eng

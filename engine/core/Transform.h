@@ -1,0 +1,73 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace eng {
+
+// Position, rotation and scale of a scene object, relative to its parent, and the object's
+// place in the hierarchy (children kept in sibling order).
+class Transform : public Component {
+public:
+    [[nodiscard]] const Vector3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    [[nodiscard]] const Quaternion& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    [[nodiscard]] const Vector3& localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    [[nodiscard]] Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+
+    [[nodiscard]] Vector3 position() const;
+    void SetPosition(const Vector3& p);
+    [[nodiscard]] Quaternion rotation() const;
+    void SetRotation(const Quaternion& q);
+    [[nodiscard]] Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
+    [[nodiscard]] Vector3 lossyScale() const;
+
+    [[nodiscard]] Vector3 right() const { return rotation() * Vector3::right(); }
+    [[nodiscard]] Vector3 up() const { return rotation() * Vector3::up(); }
+    [[nodiscard]] Vector3 forward() const { return rotation() * Vector3::forward(); }
+
+    [[nodiscard]] Vector3 TransformPoint(const Vector3& local) const;
+    [[nodiscard]] Vector3 InverseTransformPoint(const Vector3& world) const;
+    [[nodiscard]] Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+    void Translate(const Vector3& delta) { SetPosition(position() + delta); }
+    void Rotate(const Vector3& eulerDeg) { localRotation_ = localRotation_ * Quaternion::Euler(eulerDeg); }
+
+    [[nodiscard]] Transform* parent() const { return parent_; }
+    // Re-parents; with worldPositionStays the object keeps its world position, rotation and scale.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    [[nodiscard]] Transform& root();
+    [[nodiscard]] int childCount() const { return static_cast<int>(children_.size()); }
+    [[nodiscard]] Transform* GetChild(int index) const { return children_.at(static_cast<size_t>(index)); }
+    [[nodiscard]] const std::vector<Transform*>& children() const { return children_; }
+    // A direct child by name, or a path "a/b/c" of names.
+    [[nodiscard]] Transform* Find(std::string_view path) const;
+    [[nodiscard]] bool IsChildOf(const Transform& ancestor) const;
+    [[nodiscard]] int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+protected:
+    // Called after the parent changed (layout of UI rects hooks in here).
+    virtual void OnParentChanged() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    std::vector<Transform*>& SiblingList() const;
+
+    Vector3 localPosition_{};
+    Quaternion localRotation_{};
+    Vector3 localScale_{1.f, 1.f, 1.f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace eng

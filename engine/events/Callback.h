@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Guard.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+
+// Names a listener so that it can be removed.
+struct ListenerId {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const ListenerId&) const = default;
+};
+
+// A list of listeners called in subscription order. Invoke works on a snapshot: listeners
+// added during an invoke are called from the next one. A listener with an owner is dropped
+// once its owner is destroyed, so no call ever reaches a dead object.
+template <class... Args>
+class Callback {
+public:
+    using Fn = std::function<void(Args...)>;
+
+    ListenerId AddListener(Fn fn) { return Add(nullptr, std::move(fn)); }
+    ListenerId AddListener(Object* owner, Fn fn) { return Add(owner, std::move(fn)); }
+    void RemoveListener(ListenerId id) {
+        std::erase_if(listeners_, [&](const Listener& l) { return l.id == id.id; });
+    }
+    void RemoveListeners(const Object* owner) {
+        std::erase_if(listeners_, [&](const Listener& l) { return l.hasOwner && l.owner.Get() == owner; });
+    }
+    void RemoveAllListeners() { listeners_.clear(); }
+    [[nodiscard]] size_t GetListenerCount() const { return listeners_.size(); }
+
+    void Invoke(Args... args) {
+        std::erase_if(listeners_, [](const Listener& l) { return l.hasOwner && !l.owner; });
+        if (listeners_.empty()) return;
+        const std::vector<Listener> snapshot = listeners_;
+        for (const Listener& l : snapshot) {
+            if (l.hasOwner && !l.owner) continue;  // destroyed during this invoke
+            Object* owner = l.hasOwner ? l.owner.Get() : nullptr;
+            Guard("listener", owner, [&] { l.fn(args...); });
+        }
+    }
+
+private:
+    struct Listener {
+        uint64_t id;
+        bool hasOwner;
+        Ref<Object> owner;
+        Fn fn;
+    };
+    ListenerId Add(Object* owner, Fn fn) {
+        uint64_t id = ++nextId_;
+        listeners_.push_back(Listener{id, owner != nullptr, Ref<Object>(owner), std::move(fn)});
+        return ListenerId{id};
+    }
+    std::vector<Listener> listeners_;
+    uint64_t nextId_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,113 @@
+#pragma once
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace eng {
+
+// Waits a routine may co_await. Each ends on the first frame at which its condition holds,
+// and never in the frame in which it began: a zero wait resumes next frame.
+struct WaitSeconds { float seconds = 0.f; };      // game time (scaled; stands still at time scale 0)
+struct WaitRealSeconds { float seconds = 0.f; };  // real time
+struct NextFrame {};
+struct WaitFrames { int frames = 1; };
+struct NextFixedStep {};                           // after the next physics step
+struct WaitUntil { std::function<bool()> condition; };  // tested once per frame
+
+namespace detail {
+enum class WaitKind : uint8_t { None, GameTime, RealTime, Frames, FixedStep, Until };
+struct WaitSpec {
+    WaitKind kind = WaitKind::None;
+    int64_t deadline = 0;  // micros for the clocks, frame number for frames, step count for fixed steps
+    std::function<bool()> condition;
+};
+// Records the leaf coroutine and its wait on the routine task being resumed.
+void Suspend(std::coroutine_handle<> leaf, WaitSpec spec);
+WaitSpec MakeWait(const WaitSeconds& w);
+WaitSpec MakeWait(const WaitRealSeconds& w);
+WaitSpec MakeWait(const NextFrame& w);
+WaitSpec MakeWait(const WaitFrames& w);
+WaitSpec MakeWait(const NextFixedStep& w);
+WaitSpec MakeWait(WaitUntil&& w);
+
+struct WaitAwaiter {
+    WaitSpec spec;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) { Suspend(h, std::move(spec)); }
+    void await_resume() const noexcept {}
+};
+}  // namespace detail
+
+// A resumable routine: a coroutine started on a behaviour with StartRoutine, which owns it.
+// `co_await` another Routine to run it to its end as a sub-step.
+class [[nodiscard]] Routine {
+public:
+    struct promise_type {
+        std::coroutine_handle<> continuation;
+        std::exception_ptr error;
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() const noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+                if (auto c = h.promise().continuation) return c;
+                return std::noop_coroutine();
+            }
+            void await_resume() const noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() noexcept { error = std::current_exception(); }
+
+        template <class W>
+        detail::WaitAwaiter await_transform(W&& w) { return {detail::MakeWait(std::forward<W>(w))}; }
+        Routine&& await_transform(Routine&& child) noexcept { return std::move(child); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            Reset();
+            handle_ = std::exchange(o.handle_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() { Reset(); }
+
+    [[nodiscard]] bool done() const { return !handle_ || handle_.done(); }
+    [[nodiscard]] Handle handle() const { return handle_; }
+
+    // Awaiting a child routine runs its first step at once; the parent resumes when it ends.
+    bool await_ready() const noexcept { return done(); }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<> parent) noexcept {
+        handle_.promise().continuation = parent;
+        return handle_;
+    }
+    void await_resume() const {
+        if (handle_ && handle_.promise().error) std::rethrow_exception(handle_.promise().error);
+    }
+
+private:
+    explicit Routine(Handle h) : handle_(h) {}
+    void Reset() {
+        if (handle_) handle_.destroy();
+        handle_ = {};
+    }
+    Handle handle_;
+};
+
+// Names a started routine; a default handle names none.
+struct RoutineHandle {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const RoutineHandle&) const = default;
+};
+
+}  // namespace eng

@@ -1,0 +1,231 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "tests/support/World.h"
+
+using namespace eng;
+using eng::test::World;
+
+namespace {
+
+std::vector<std::string>* gTrace = nullptr;
+
+// Records every hook it gets, tagged with its object's name.
+class Probe : public Behaviour {
+public:
+    void Say(const char* hook) {
+        if (gTrace != nullptr) gTrace->push_back(gameObject().name + "." + hook);
+    }
+
+protected:
+    void Awake() override { Say("Awake"); }
+    void OnEnable() override { Say("OnEnable"); }
+    void Start() override { Say("Start"); }
+    void Update() override { Say("Update"); }
+    void LateUpdate() override { Say("LateUpdate"); }
+    void OnDisable() override { Say("OnDisable"); }
+    void OnDestroy() override { Say("OnDestroy"); }
+};
+
+class Late : public Behaviour {
+public:
+    static constexpr int kExecutionOrder = 100;
+
+protected:
+    void Start() override { gTrace->push_back("Late.Start"); }
+    void Update() override { gTrace->push_back("Late.Update"); }
+};
+
+class Early : public Behaviour {
+public:
+    static constexpr int kExecutionOrder = -100;
+
+protected:
+    void Start() override { gTrace->push_back("Early.Start"); }
+    void Update() override { gTrace->push_back("Early.Update"); }
+};
+
+class Thrower : public Behaviour {
+protected:
+    void Update() override { throw std::runtime_error("boom"); }
+};
+
+class Counter : public Behaviour {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+
+class LifecycleTest : public World {
+protected:
+    LifecycleTest() { gTrace = &trace; }
+    ~LifecycleTest() override { gTrace = nullptr; }
+    std::vector<std::string> trace;
+};
+
+TEST_F(LifecycleTest, HooksRunInOrderForASmallTree) {
+    engine().BeginBatch();
+    GameObject* root = GameObject::Create("root");
+    root->AddComponent<Probe>();
+    GameObject* child = GameObject::Create("child", &root->transform());
+    child->AddComponent<Probe>();
+    EXPECT_TRUE(trace.empty()) << "no creation hook before the batch ends";
+    engine().EndBatch();
+    EXPECT_EQ(trace, (std::vector<std::string>{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
+
+    trace.clear();
+    RunFrames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"root.Start", "child.Start", "root.Update", "child.Update",
+                                               "root.LateUpdate", "child.LateUpdate"}));
+
+    trace.clear();
+    Destroy(root);
+    EXPECT_FALSE(Ref<GameObject>(root)) << "reads null at once";
+    EXPECT_TRUE(trace.empty()) << "hooks wait for the end of the frame";
+    RunFrames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"child.OnDisable", "child.OnDestroy", "root.OnDisable", "root.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, AddComponentOutsideABatchRunsCreationHooksAtOnceAndStartNextFrame) {
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Probe>();
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    trace.clear();
+    RunFrames(1);
+    EXPECT_EQ(trace.front(), "a.Start");
+}
+
+TEST_F(LifecycleTest, InactiveObjectWaitsForActivationBeforeAwake) {
+    GameObject* go = GameObject::Create("a");
+    go->SetActive(false);
+    go->AddComponent<Probe>();
+    RunFrames(2);
+    EXPECT_TRUE(trace.empty());
+    go->SetActive(true);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    trace.clear();
+    go->SetActive(false);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtree) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", &root->transform());
+    child->AddComponent<Probe>();
+    trace.clear();
+    root->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_EQ(trace, (std::vector<std::string>{"child.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, ExecutionOrderSortsStartAndUpdate) {
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Late>();
+    go->AddComponent<Early>();
+    RunFrames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"Early.Start", "Late.Start", "Early.Update", "Late.Update"}));
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourGetsStartWhenFirstEnabled) {
+    GameObject* go = GameObject::Create("a");
+    auto* p = go->AddComponent<Probe>();
+    p->SetEnabled(false);
+    RunFrames(2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+    trace.clear();
+    p->SetEnabled(true);
+    RunFrames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+    GameObject::Create("bad")->AddComponent<Thrower>();
+    auto* after = GameObject::Create("good")->AddComponent<Counter>();
+    RunFrames(2);
+    EXPECT_EQ(after->updates, 2);
+    EXPECT_EQ(Lines(LogLevel::Error),
+              (std::vector<std::string>{"Exception in Update of 'bad': boom", "Exception in Update of 'bad': boom"}));
+}
+
+TEST_F(LifecycleTest, ObjectCreatedDuringUpdateRunsFromTheNextFrame) {
+    struct Spawner : Behaviour {
+        Counter* spawned = nullptr;
+        void Update() override {
+            if (spawned == nullptr) spawned = GameObject::Create("spawned")->AddComponent<Counter>();
+        }
+    };
+    auto* s = GameObject::Create("s")->AddComponent<Spawner>();
+    RunFrames(1);
+    ASSERT_NE(s->spawned, nullptr);
+    EXPECT_EQ(s->spawned->updates, 0);
+    RunFrames(1);
+    EXPECT_EQ(s->spawned->updates, 1);
+}
+
+TEST_F(LifecycleTest, DestroyImmediateRunsHooksNowAndDestroyedObjectsStopUpdating) {
+    GameObject* go = GameObject::Create("a");
+    auto* c = go->AddComponent<Counter>();
+    RunFrames(1);
+    Ref<Counter> ref(c);
+    Destroy(c);
+    EXPECT_FALSE(ref);
+    RunFrames(1);
+    EXPECT_EQ(go->GetComponent<Counter>(), nullptr);
+
+    go->AddComponent<Probe>();
+    trace.clear();
+    DestroyImmediate(go);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(engine().Find("a"), nullptr);
+    RunFrames(1);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
+    GameObject* go = GameObject::Create("a");
+    Ref<GameObject> ref(go);
+    Destroy(go, 0.5f);
+    RunFor(0.45f);
+    EXPECT_TRUE(ref);
+    RunFor(0.1f);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, LookupsFollowCreationOrderAndSkipInactive) {
+    GameObject* a = GameObject::Create("a");
+    auto* ca = a->AddComponent<Counter>();
+    GameObject* b = GameObject::Create("b");
+    auto* cb = b->AddComponent<Counter>();
+    EXPECT_EQ(FindObjectOfType<Counter>(), ca);
+    a->SetActive(false);
+    EXPECT_EQ(FindObjectOfType<Counter>(), cb);
+    EXPECT_EQ(FindObjectsOfType<Counter>().size(), 1u);
+    EXPECT_EQ(FindObjectsOfType<Counter>(true).size(), 2u);
+
+    GameObject* child = GameObject::Create("child", &b->transform());
+    auto* cc = child->AddComponent<Probe>();
+    EXPECT_EQ(b->GetComponentInChildren<Probe>(), cc);
+    EXPECT_EQ(child->GetComponentInParent<Counter>(), cb);
+    child->SetActive(false);
+    EXPECT_EQ(b->GetComponentInChildren<Probe>(), nullptr);
+    EXPECT_EQ(b->GetComponentInChildren<Probe>(true), cc);
+}
+
+TEST_F(LifecycleTest, TransformKeepsWorldPlacementWhenReparented) {
+    GameObject* parent = GameObject::Create("p");
+    parent->transform().SetPosition({10.f, 0.f, 0.f});
+    parent->transform().SetLocalScale({2.f, 2.f, 1.f});
+    GameObject* child = GameObject::Create("c", &parent->transform());
+    child->transform().SetLocalPosition({1.f, 1.f, 0.f});
+    EXPECT_EQ(child->transform().position(), (Vector3{12.f, 2.f, 0.f}));
+    child->transform().SetParent(nullptr);
+    EXPECT_EQ(child->transform().position(), (Vector3{12.f, 2.f, 0.f}));
+    EXPECT_EQ(child->transform().localScale(), (Vector3{2.f, 2.f, 1.f}));
+    child->transform().SetParent(&parent->transform(), false);
+    EXPECT_EQ(child->transform().localPosition(), (Vector3{12.f, 2.f, 0.f}));
+}
+
+}  // namespace

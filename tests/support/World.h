@@ -1,0 +1,44 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace eng::test {
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+    bool operator==(const LogLine&) const = default;
+};
+
+// A fresh engine with an in-memory store, a captured log and fixed 60 Hz frames.
+class World : public ::testing::Test {
+public:
+    static constexpr float kFrame = 1.f / 60.f;
+
+    World();
+    ~World() override;
+
+    Engine& engine() { return *engine_; }
+    void RunFrames(int n);
+    // Runs whole frames until at least `seconds` of real time have passed.
+    void RunFor(float seconds);
+
+    [[nodiscard]] const std::vector<LogLine>& log() const { return log_; }
+    // The texts logged at one level, in order.
+    [[nodiscard]] std::vector<std::string> Lines(LogLevel level) const;
+    [[nodiscard]] bool Logged(LogLevel level, const std::string& text) const;
+    void ClearLog() { log_.clear(); }
+
+private:
+    std::vector<LogLine> log_;
+    LogSink previousSink_;
+    std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace eng::test
