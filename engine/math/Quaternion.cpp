@@ -65,6 +65,9 @@ Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
     Vector3 f = forward.normalized();
     if (f.sqrMagnitude() == 0.f) return identity();
     Vector3 r = Vector3::Cross(up, f).normalized();
+    // Forward along up: any right vector perpendicular to forward will do, but a fixed
+    // Vector3::right() is not perpendicular when up itself lies along x.
+    if (r.sqrMagnitude() == 0.f) r = Vector3::Cross(Vector3::up(), f).normalized();
     if (r.sqrMagnitude() == 0.f) r = Vector3::right();
     Vector3 u = Vector3::Cross(f, r);
     // Rotation matrix with columns r, u, f to quaternion.
@@ -97,22 +100,19 @@ Vector3 Quaternion::operator*(const Vector3& v) const {
 }
 
 Vector3 Quaternion::eulerAngles() const {
-    // Inverse of Euler(): q = qy * qx * qz.
-    float sinX = 2.f * (w * x - y * z);
-    sinX = std::clamp(sinX, -1.f, 1.f);
-    float ex, ey, ez;
-    if (std::fabs(sinX) > 0.99999f) {
-        // Gimbal lock: fold z into y.
-        ex = std::copysign(90.f, sinX);
-        ey = std::atan2(2.f * (x * z - w * y), 1.f - 2.f * (y * y + z * z)) * kRad2Deg;
-        ey = -ey;
-        ez = 0.f;
-    } else {
-        ex = std::asin(sinX) * kRad2Deg;
-        ey = std::atan2(2.f * (x * z + w * y), 1.f - 2.f * (x * x + y * y)) * kRad2Deg;
-        ez = std::atan2(2.f * (x * y + w * z), 1.f - 2.f * (x * x + z * z)) * kRad2Deg;
-    }
-    return {Wrap360(ex), Wrap360(ey), Wrap360(ez)};
+    // Inverse of Euler(): the rotation matrix of q = qy * qx * qz is Ry * Rx * Rz.
+    const float m00 = 1.f - 2.f * (y * y + z * z), m01 = 2.f * (x * y - w * z), m02 = 2.f * (x * z + w * y);
+    const float m12 = 2.f * (y * z - w * x);
+    const float m20 = 2.f * (x * z - w * y), m21 = 2.f * (y * z + w * x), m22 = 1.f - 2.f * (x * x + y * y);
+    // y first, then x and z from Ry^-1 * R = Rx * Rz, so they absorb whatever error y has. Taking
+    // asin for x and atan2 for z straight from the matrix loses up to a quarter degree near
+    // x = +-90, where both are ill-conditioned. At the gimbal lock itself (m02, m22 ~ 0) y is
+    // read as if z were 0, which makes z come out 0.
+    const float ey = std::hypot(m02, m22) > 1e-5f ? std::atan2(m02, m22) : std::atan2(-m20, m00);
+    const float sy = std::sin(ey), cy = std::cos(ey);
+    const float ex = std::atan2(-m12, sy * m02 + cy * m22);
+    const float ez = std::atan2(sy * m21 - cy * m01, cy * m00 - sy * m20);
+    return {Wrap360(ex * kRad2Deg), Wrap360(ey * kRad2Deg), Wrap360(ez * kRad2Deg)};
 }
 
 }  // namespace eng
