@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/util/Random.h"
+
 namespace eng::test {
 
 World::World() {
     previousSink_ = SetLogSink([this](LogLevel level, std::string_view text) { log_.push_back({level, std::string(text)}); });
     engine_ = std::make_unique<Engine>();
+    // Every test draws the same random numbers.
+    Random::InitState(1);
+    connectivity_ = &Connectivity::Install(std::make_unique<FakeConnectivity>());
 }
 
 World::~World() {
