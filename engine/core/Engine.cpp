@@ -30,6 +30,10 @@ void MergeSorted(std::vector<Behaviour*>& list, std::vector<Behaviour*>& fresh) 
     fresh.clear();
 }
 
+// Longer delays are capped (at about 31 years), so that an infinite one means "never" instead
+// of overflowing into the past.
+constexpr double kLongestDelay = 1e9;
+
 std::string DefaultResourcesRoot() { return std::string(GORRAN_SOURCE_DIR) + "/content/resources"; }
 
 }  // namespace
@@ -102,7 +106,8 @@ void Engine::Tick(float dt) {
 
     // 1. Input first, so the whole frame sees one pointer state; then SDK callbacks queued
     //    by other threads or by the simulated services, on the main thread.
-    for (auto& s : subsystems_) s->Run(Phase::BeginFrame);
+    // By index: a system's work may create another system (first use), which grows the list.
+    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->Run(Phase::BeginFrame);
     std::vector<std::function<void()>> posted;
     {
         std::lock_guard lock(postMutex_);
@@ -117,7 +122,7 @@ void Engine::Tick(float dt) {
         ++clock_.physicsSteps;
         clock_.inFixedStep = true;
         Walk(fixedUpdates_, "FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
-        for (auto& s : subsystems_) s->Run(Phase::FixedStep);
+        for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->Run(Phase::FixedStep);
         routines_->RunFixedStep();
         clock_.inFixedStep = false;
     }
@@ -129,13 +134,13 @@ void Engine::Tick(float dt) {
     // 4. Routines see this frame's Update results; skeleton events fire before tweens move
     //    things, as the attack code expects its hit to land on the current positions.
     routines_->RunFrame();
-    for (auto& s : subsystems_) s->Run(Phase::Animation);
-    for (auto& s : subsystems_) s->Run(Phase::Tweens);
+    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->Run(Phase::Animation);
+    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->Run(Phase::Tweens);
 
     // 5. Late hooks (cameras follow what moved), the immediate-mode GUI, then drawing.
     Walk(lateUpdates_, "LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
     Walk(guis_, "OnGUI", [](Behaviour* b) { b->OnGUI(); });
-    for (auto& s : subsystems_) s->Run(Phase::Render);
+    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->Run(Phase::Render);
 
     // 6. Destroyed objects go after everything else has run; a scene load replaces the
     //    world last, so no hook of this frame sees half of two scenes.
@@ -201,6 +206,7 @@ GameObject* Engine::NewGameObject(std::string name, Transform* parent, std::uniq
         t->parent_ = parent;
         parent->children_.push_back(t);
         go->activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
+        t->OnParentChanged(false);
     } else {
         go->sceneHandle_ = buildingScene_ != 0 ? buildingScene_ : ActiveSceneHandle();
         scenes_->RootsOf(go->sceneHandle_).push_back(t);
@@ -219,6 +225,14 @@ void Engine::AttachComponent(GameObject& go, Component* c, int order, uint8_t ho
     c->name = go.name;
     go.components_.push_back(c);
     components_.push_back(c);
+    if (go.marked_) {
+        // Its object is already gone (and may be freed at the end of this frame); so is it,
+        // or lookups would hand out a component whose memory goes with the object.
+        c->marked_ = true;
+        detail::ObjectTable::Get().Retire(c->index_);
+        Debug::LogError("AddComponent on the destroyed object '" + go.name + "': the component is destroyed with it");
+        return;
+    }
     if (!isBehaviour) return;
     auto* b = static_cast<Behaviour*>(c);
     b->executionOrder_ = order;
@@ -227,7 +241,7 @@ void Engine::AttachComponent(GameObject& go, Component* c, int order, uint8_t ho
     incoming_.push_back(b);
     if (batchDepth_ > 0) {
         batch_.push_back(b);
-    } else if (go.activeInHierarchy_ && !go.marked_) {
+    } else if (go.activeInHierarchy_) {
         Awaken(*b);
         Enable(*b);
     }
@@ -289,13 +303,19 @@ void Engine::RefreshActive(GameObject& root) {
         }
     };
     Pass::Run(root, changed);
-    if (batchDepth_ > 0) return;
     for (GameObject* go : changed) {
         if (go->marked_) continue;
         for (Component* c : std::vector<Component*>(go->components_)) {
             auto* b = dynamic_cast<Behaviour*>(c);
             if (b == nullptr || b->marked_) continue;
             if (go->activeInHierarchy_) {
+                // Inside a batch, objects that come alive (old ones too) get their creation and
+                // enable hooks at its end, with the new tree; the way out is never deferred, so
+                // nothing inactive keeps running.
+                if (batchDepth_ > 0) {
+                    batch_.push_back(b);
+                    continue;
+                }
                 Awaken(*b);
                 Enable(*b);
             } else {
@@ -312,9 +332,11 @@ void Behaviour::SetEnabled(bool value) { Engine::Current().SetBehaviourEnabled(*
 void Engine::SetBehaviourEnabled(Behaviour& b, bool value) {
     if (b.enabled_ == value) return;
     b.enabled_ = value;
-    if (batchDepth_ > 0 || !b.awoken_) return;
-    if (value) Enable(b);
-    else Disable(b);
+    // Before Awake the flag is all there is: the creation hooks read it.
+    if (!b.awoken_) return;
+    if (!value) Disable(b);
+    else if (batchDepth_ > 0) batch_.push_back(&b);
+    else Enable(b);
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) { return Engine::Current().routines().Start(*this, std::move(routine)); }
@@ -389,7 +411,7 @@ void Engine::Destroy(Object* object, float delaySeconds) {
     if (object == nullptr || !object->IsAlive()) return;
     if (delaySeconds > 0.f) {
         delayed_.push_back({object, object->index_, object->generation_,
-                            clock_.gameMicros + std::llround(static_cast<double>(delaySeconds) * 1e6)});
+                            clock_.gameMicros + std::llround(std::min(static_cast<double>(delaySeconds), kLongestDelay) * 1e6)});
         return;
     }
     if (auto* go = dynamic_cast<GameObject*>(object)) {

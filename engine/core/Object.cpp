@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
@@ -42,8 +43,10 @@ void LogGuarded(std::string_view what, const Object* owner, const char* text) {
     std::string line = "Exception in ";
     line += what;
     if (owner != nullptr) {
+        // A component goes by its object's name, which may have changed since it was added.
+        const auto* component = dynamic_cast<const Component*>(owner);
         line += " of '";
-        line += owner->name;
+        line += component != nullptr ? component->gameObject().name : owner->name;
         line += "'";
     }
     line += ": ";

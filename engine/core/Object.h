@@ -70,8 +70,9 @@ public:
     constexpr Ref() = default;
     constexpr Ref(std::nullptr_t) {}  // NOLINT: a null Ref converts from nullptr
     Ref(T* object) {                  // NOLINT: implicit, as raw pointers are handed around inside a call
-        if (object != nullptr && object->IsAlive()) {
-            const Object* o = object;
+        // Through Object: a subclass may declare an IsAlive of its own.
+        const Object* o = object;
+        if (o != nullptr && o->IsAlive()) {
             index_ = o->index_;
             generation_ = o->generation_;
         }

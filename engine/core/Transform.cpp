@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -32,7 +33,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(p) : p;
+    SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
@@ -40,7 +41,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    localRotation_ = parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * q : q;
+    SetLocalRotation(parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * q : q);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -54,6 +55,15 @@ std::vector<Transform*>& Transform::SiblingList() const {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
+    // A destroyed object is freed with its subtree at the end of the frame: moving a live
+    // object under it would free that one too behind the engine's back, and moving a dead one
+    // out would keep it alive.
+    if (!IsAlive() || (newParent != nullptr && !newParent->IsAlive())) {
+        Debug::LogError("SetParent of '" + gameObject().name + "': " +
+                        (IsAlive() ? "the new parent '" + newParent->gameObject().name + "' is destroyed"
+                                   : std::string("the object is destroyed")));
+        return;
+    }
     for (Transform* t = newParent; t != nullptr; t = t->parent_) {
         if (t == this) {
             Debug::LogError("SetParent of '" + gameObject().name + "': a transform cannot be its own ancestor");
@@ -66,7 +76,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
     auto& oldList = SiblingList();
     oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
+    // Watched transforms below move with the subtree to the new ancestors' counts.
+    for (Transform* t = parent_; t != nullptr; t = t->parent_) t->watchedBelow_ -= watchedBelow_;
     parent_ = newParent;
+    for (Transform* t = parent_; t != nullptr; t = t->parent_) t->watchedBelow_ += watchedBelow_;
     GameObject& go = gameObject();
     Engine& engine = Engine::Current();
     int scene = newParent != nullptr ? newParent->gameObject().sceneHandle_ : go.sceneHandle_;
@@ -88,7 +101,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {worldScale.x * SafeInverse(parentScale.x), worldScale.y * SafeInverse(parentScale.y),
                        worldScale.z * SafeInverse(parentScale.z)};
     }
-    OnParentChanged();
+    Changed();
+    OnParentChanged(worldPositionStays);
     engine.RefreshActive(go);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,13 +14,25 @@ namespace eng {
 class Transform : public Component {
 public:
     [[nodiscard]] const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        if (localPosition_ == p) return;
+        localPosition_ = p;
+        Changed();
+    }
     [[nodiscard]] const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quaternion& q) {
+        if (localRotation_ == q) return;
+        localRotation_ = q;
+        Changed();
+    }
     [[nodiscard]] const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        if (localScale_ == s) return;
+        localScale_ = s;
+        Changed();
+    }
     [[nodiscard]] Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     [[nodiscard]] Vector3 position() const;
     void SetPosition(const Vector3& p);
@@ -37,7 +50,7 @@ public:
     [[nodiscard]] Vector3 InverseTransformPoint(const Vector3& world) const;
     [[nodiscard]] Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
     void Translate(const Vector3& delta) { SetPosition(position() + delta); }
-    void Rotate(const Vector3& eulerDeg) { localRotation_ = localRotation_ * Quaternion::Euler(eulerDeg); }
+    void Rotate(const Vector3& eulerDeg) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDeg)); }
 
     [[nodiscard]] Transform* parent() const { return parent_; }
     // Re-parents; with worldPositionStays the object keeps its world position, rotation and scale.
@@ -55,19 +68,30 @@ public:
     void SetAsLastSibling();
 
 protected:
-    // Called after the parent changed (layout of UI rects hooks in here).
-    virtual void OnParentChanged() {}
+    // Called after the parent changed, and at creation under a parent (with
+    // worldPositionStays false). UI rects re-anchor here.
+    virtual void OnParentChanged(bool /*worldPositionStays*/) {}
 
 private:
     friend class GameObject;
     friend class Engine;
+    friend class TransformWatch;
     std::vector<Transform*>& SiblingList() const;
+    // A change here moves every watched transform of this subtree (engine/core/TransformWatch.h);
+    // unwatched subtrees, the common case, pay one test.
+    void Changed() {
+        if (watchedBelow_ != 0) ReportChange();
+    }
+    void ReportChange();
 
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1.f, 1.f, 1.f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint32_t watchedBelow_ = 0;  // watched transforms in this subtree, this one included
+    uint32_t watchToken_ = 0;    // the watcher's tag for this transform; 0: not watched
+    bool changeQueued_ = false;
 };
 
 }  // namespace eng

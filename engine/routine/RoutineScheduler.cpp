@@ -1,7 +1,6 @@
 #include "engine/routine/RoutineScheduler.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
@@ -14,7 +13,13 @@ namespace eng {
 namespace detail {
 
 namespace {
-int64_t Micros(float seconds) { return std::llround(static_cast<double>(std::max(0.f, seconds)) * 1e6); }
+// Negative and NaN waits are zero waits. Longer ones are capped (at about 31 years) so that an
+// infinite wait means "never" instead of overflowing into the past and ending at once.
+int64_t Micros(float seconds) {
+    constexpr double kLongest = 1e9;
+    const double s = seconds > 0.f ? std::min(static_cast<double>(seconds), kLongest) : 0.0;
+    return static_cast<int64_t>(s * 1e6 + 0.5);
+}
 const Clock& Now() { return Engine::Current().clock(); }
 }  // namespace
 

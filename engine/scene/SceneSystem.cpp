@@ -16,6 +16,9 @@ std::map<std::string, SceneBuilder, std::less<>>& Builders() {
 
 // Frames an asynchronous load takes before it may be put in place.
 constexpr int kAsyncLoadFrames = 3;
+// Passes over objects created during an unload; a destroy hook that recreates its own object
+// each time would otherwise never let the unload end.
+constexpr int kUnloadSweeps = 4;
 
 }  // namespace
 
@@ -97,12 +100,26 @@ void SceneSystem::ApplyPending() {
 }
 
 void SceneSystem::Unload(int handle) {
+    if (Get(handle) == nullptr) return;
+    // Objects made while the scene goes (a destroy hook reaching for a singleton, an unload
+    // listener) land in it, whichever scene is active, and go with it. Left alive they would
+    // belong to no scene, yet lookups in the next one would find them first.
+    const int previous = engine_.BuildingSceneHandle();
+    engine_.SetBuildingScene(handle);
     engine_.DestroySceneObjects(handle);
     engine_.FlushDestroyed();
-    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s->handle == handle; });
-    if (it == scenes_.end()) return;
-    Scene gone{handle};
-    unloaded.Invoke(gone);
+    unloaded.Invoke(Scene{handle});
+    bool swept = false;
+    for (int pass = 0; pass < kUnloadSweeps && !Get(handle)->roots.empty(); ++pass) {
+        swept = true;
+        engine_.DestroySceneObjects(handle);
+        engine_.FlushDestroyed();
+    }
+    engine_.SetBuildingScene(previous);
+    if (swept) {
+        Debug::LogWarning("Objects created while scene '" + Get(handle)->name +
+                          "' was being unloaded were destroyed with it");
+    }
     scenes_.erase(std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s->handle == handle; }));
     if (active_ == handle) {
         active_ = 0;

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,14 @@ TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
               (std::vector<std::string>{"Exception in Update of 'bad': boom", "Exception in Update of 'bad': boom"}));
 }
 
+TEST_F(LifecycleTest, ExceptionLineNamesTheObjectByItsCurrentName) {
+    GameObject* go = GameObject::Create("GameObject");
+    go->AddComponent<Thrower>();
+    go->name = "Hero";
+    RunFrames(1);
+    EXPECT_EQ(Lines(LogLevel::Error), std::vector<std::string>{"Exception in Update of 'Hero': boom"});
+}
+
 TEST_F(LifecycleTest, ObjectCreatedDuringUpdateRunsFromTheNextFrame) {
     struct Spawner : Behaviour {
         Counter* spawned = nullptr;
@@ -194,6 +203,13 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
     EXPECT_FALSE(ref);
 }
 
+TEST_F(LifecycleTest, InfiniteDestroyDelayMeansNever) {
+    Ref<GameObject> ref(GameObject::Create("a"));
+    Destroy(ref, std::numeric_limits<float>::infinity());
+    RunFrames(3);
+    EXPECT_TRUE(ref);
+}
+
 TEST_F(LifecycleTest, LookupsFollowCreationOrderAndSkipInactive) {
     GameObject* a = GameObject::Create("a");
     auto* ca = a->AddComponent<Counter>();
@@ -226,6 +242,94 @@ TEST_F(LifecycleTest, TransformKeepsWorldPlacementWhenReparented) {
     EXPECT_EQ(child->transform().localScale(), (Vector3{2.f, 2.f, 1.f}));
     child->transform().SetParent(&parent->transform(), false);
     EXPECT_EQ(child->transform().localPosition(), (Vector3{12.f, 2.f, 0.f}));
+}
+
+}  // namespace
+
+namespace {
+
+// A template or scene builder may switch objects that already exist; the switch must hold once
+// the batch is over, as it does outside one.
+TEST_F(LifecycleTest, ActivityChangedInsideABatchHoldsAfterIt) {
+    auto* reenabled = GameObject::Create("reenabled")->AddComponent<Counter>();
+    reenabled->SetEnabled(false);
+    GameObject* shown = GameObject::Create("shown");
+    auto* shownCounter = shown->AddComponent<Counter>();
+    shown->SetActive(false);
+    GameObject* sleeper = GameObject::Create("sleeper");
+    sleeper->SetActive(false);
+    sleeper->AddComponent<Probe>();  // never awoken yet
+    GameObject* hidden = GameObject::Create("hidden");
+    hidden->AddComponent<Probe>();
+    auto* hiddenCounter = hidden->AddComponent<Counter>();
+    trace.clear();
+
+    engine().BeginBatch();
+    reenabled->SetEnabled(true);
+    shown->SetActive(true);
+    sleeper->SetActive(true);
+    hidden->SetActive(false);
+    EXPECT_EQ(trace, std::vector<std::string>{"hidden.OnDisable"}) << "the way out is not deferred";
+    engine().EndBatch();
+    EXPECT_EQ(trace, (std::vector<std::string>{"hidden.OnDisable", "sleeper.Awake", "sleeper.OnEnable"}));
+
+    RunFrames(2);
+    EXPECT_TRUE(reenabled->isActiveAndEnabled());
+    EXPECT_EQ(reenabled->updates, 2);
+    EXPECT_TRUE(shownCounter->isActiveAndEnabled());
+    EXPECT_EQ(shownCounter->updates, 2);
+    EXPECT_FALSE(hiddenCounter->isActiveAndEnabled());
+    EXPECT_EQ(hiddenCounter->updates, 0) << "an inactive object gets no Update";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, ComponentAddedToADestroyedObjectIsDestroyedWithIt) {
+    struct Reviver : Behaviour {
+        void OnDestroy() override { gameObject().AddComponent<Counter>(); }
+    };
+    GameObject* go = GameObject::Create("doomed");
+    Destroy(go);
+    Counter* late = go->AddComponent<Counter>();
+    EXPECT_FALSE(Ref<Counter>(late));
+    EXPECT_EQ(FindObjectOfType<Counter>(), nullptr);
+    GameObject::Create("reviver")->AddComponent<Reviver>();
+    RunFrames(1);
+    Destroy(&FindObjectOfType<Reviver>()->gameObject());
+    RunFrames(2);  // the freed objects must not be walked or found
+    EXPECT_EQ(FindObjectOfType<Counter>(), nullptr);
+    EXPECT_EQ(FindObjectsOfType<Counter>(true).size(), 0u);
+    EXPECT_EQ(Lines(LogLevel::Error),
+              (std::vector<std::string>{"AddComponent on the destroyed object 'doomed': the component is destroyed with it",
+                                        "AddComponent on the destroyed object 'reviver': the component is destroyed with it"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A destroyed object is freed with its subtree at the end of the frame, so the hierarchy around
+// it is frozen: nothing live may be moved under it, nothing dead out of it.
+TEST_F(LifecycleTest, ReparentingToOrFromADestroyedObjectIsRefused) {
+    GameObject* dying = GameObject::Create("dying");
+    GameObject* lone = GameObject::Create("lone");
+    auto* counter = lone->AddComponent<Counter>();
+    GameObject* branch = GameObject::Create("branch", &dying->transform());
+    GameObject* leaf = GameObject::Create("leaf", &branch->transform());
+    Destroy(branch);
+    Destroy(dying);
+
+    lone->transform().SetParent(&dying->transform());
+    EXPECT_EQ(lone->transform().parent(), nullptr);
+    leaf->transform().SetParent(nullptr);
+    EXPECT_EQ(leaf->transform().parent(), &branch->transform());
+    EXPECT_EQ(Lines(LogLevel::Error), (std::vector<std::string>{"SetParent of 'lone': the new parent 'dying' is destroyed",
+                                                                 "SetParent of 'leaf': the object is destroyed"}));
+    RunFrames(2);
+    EXPECT_EQ(counter->updates, 2) << "the refused object lives on";
+    EXPECT_EQ(engine().Find("leaf"), nullptr);
 }
 
 }  // namespace

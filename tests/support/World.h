@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/FakeConnectivity.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -16,7 +17,8 @@ struct LogLine {
     bool operator==(const LogLine&) const = default;
 };
 
-// A fresh engine with an in-memory store, a captured log and fixed 60 Hz frames.
+// A fresh engine with an in-memory store, a captured log, fixed 60 Hz frames and a scripted
+// network (online, every ping answered), so that no test reaches the outside network.
 class World : public ::testing::Test {
 public:
     static constexpr float kFrame = 1.f / 60.f;
@@ -25,6 +27,8 @@ public:
     ~World() override;
 
     Engine& engine() { return *engine_; }
+    // The scripted network installed at the start (a test that installs another service must not use it after).
+    FakeConnectivity& connectivity() { return *connectivity_; }
     void RunFrames(int n);
     // Runs whole frames until at least `seconds` of real time have passed.
     void RunFor(float seconds);
@@ -39,6 +43,7 @@ private:
     std::vector<LogLine> log_;
     LogSink previousSink_;
     std::unique_ptr<Engine> engine_;
+    FakeConnectivity* connectivity_ = nullptr;
 };
 
 }  // namespace eng::test

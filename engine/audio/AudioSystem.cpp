@@ -1,0 +1,49 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/math/Mathf.h"
+#include "engine/time/Time.h"
+
+namespace eng {
+
+void AudioSystem::Run(Phase phase) {
+    // At the start of the frame: the sources advance by the time that passed since the last
+    // one, so a clip started in a frame sounds from then on.
+    if (phase != Phase::BeginFrame || sounding_.empty()) return;
+    const double dt = static_cast<double>(Time::clock().unscaledDeltaMicros) * 1e-6;
+    for (AudioSource* s : sounding_) {
+        if (!listenerPaused_ || s->ignoreListenerPause) s->Advance(dt);
+    }
+    std::erase_if(sounding_, [](const AudioSource* s) { return !s->isPlaying() && !s->isPaused(); });
+}
+
+void AudioSystem::Shutdown() { sounding_.clear(); }
+
+int AudioSystem::PlayCount(const std::string& clipName) const {
+    return static_cast<int>(std::count_if(played_.begin(), played_.end(), [&](const PlayedSound& p) { return p.clip == clipName; }));
+}
+
+void AudioSystem::SetListenerVolume(float v) { listenerVolume_ = Mathf::Clamp01(v); }
+
+void AudioSystem::Record(const AudioSource& source, const std::string& clip, float volume, bool oneShot) {
+    played_.push_back(PlayedSound{.clip = clip,
+                                  .source = source.gameObject().name,
+                                  .volume = volume,
+                                  .time = Time::time(),
+                                  .realTime = Time::realtimeSinceStartup(),
+                                  .oneShot = oneShot,
+                                  .loop = !oneShot && source.loop,
+                                  .muted = source.mute});
+}
+
+void AudioSystem::StartAdvancing(AudioSource* source) {
+    if (std::find(sounding_.begin(), sounding_.end(), source) == sounding_.end()) sounding_.push_back(source);
+}
+
+void AudioSystem::StopAdvancing(AudioSource* source) {
+    sounding_.erase(std::remove(sounding_.begin(), sounding_.end(), source), sounding_.end());
+}
+
+}  // namespace eng

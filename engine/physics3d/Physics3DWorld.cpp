@@ -1,0 +1,329 @@
+#include "engine/physics3d/Physics3DWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics3d/Collider.h"
+#include "engine/physics3d/Rigidbody.h"
+#include "engine/time/Time.h"
+
+namespace eng {
+namespace {
+
+float Get(const Vector3& v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
+
+bool Before(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 != a2 ? a1 < a2 : b1 < b2; }
+
+}  // namespace
+
+// ---- registration -------------------------------------------------------------------------
+
+void Physics3DWorld::Add(Collider& c) {
+    if (c.slot_ != 0) return;
+    colliders_.push_back(&c);
+    c.slot_ = static_cast<uint32_t>(colliders_.size());
+}
+
+void Physics3DWorld::Remove(Collider& c) {
+    if (c.slot_ == 0) return;
+    const size_t i = c.slot_ - 1;
+    c.slot_ = 0;
+    colliders_[i] = colliders_.back();
+    colliders_.pop_back();
+    if (i < colliders_.size()) colliders_[i]->slot_ = static_cast<uint32_t>(i + 1);
+
+    // Its contacts end now: a later step could not name a collider that may be freed by then.
+    std::vector<Handle> others;
+    std::erase_if(contacts_, [&](const Contact& k) {
+        if (k.a != &c && k.b != &c) return false;
+        if (k.entered) others.push_back(Handle::Of(k.a == &c ? k.b : k.a));
+        return true;
+    });
+    // The collider's own object hears it only when the collider alone was switched off; an
+    // object going inactive or destroyed is switching its behaviours off too.
+    const bool selfHears = c.IsAlive() && c.gameObject().activeInHierarchy();
+    const Handle self = Handle::Of(&c);
+    for (const Handle& other : others) {
+        if (selfHears) {
+            DeliverPair(self, other, false);
+        } else if (Collider* o = other.Get()) {
+            Deliver(*o, self, false);
+        }
+    }
+}
+
+void Physics3DWorld::AddBody(Rigidbody& b) {
+    if (b.slot_ != 0) return;
+    bodies_.push_back(&b);
+    b.slot_ = static_cast<uint32_t>(bodies_.size());
+}
+
+void Physics3DWorld::RemoveBody(Rigidbody& b) {
+    if (b.slot_ == 0) return;
+    const size_t i = b.slot_ - 1;
+    b.slot_ = 0;
+    bodies_[i] = bodies_.back();
+    bodies_.pop_back();
+    if (i < bodies_.size()) bodies_[i]->slot_ = static_cast<uint32_t>(i + 1);
+}
+
+void Physics3DWorld::Shutdown() {
+    // The objects may be freed already: drop the lists without touching them.
+    colliders_.clear();
+    bodies_.clear();
+    contacts_.clear();
+}
+
+// ---- the step -----------------------------------------------------------------------------
+
+void Physics3DWorld::Run(Phase phase) {
+    if (phase != Phase::FixedStep) return;
+    Integrate(Time::fixedDeltaTime());
+
+    std::vector<Contact> now;
+    FindContacts(now);
+
+    // Compare with the last step: both lists are sorted by pair.
+    std::vector<std::pair<Handle, Handle>> ended, begun;
+    size_t i = 0, j = 0;
+    while (i < contacts_.size() || j < now.size()) {
+        if (j == now.size() || (i < contacts_.size() && Before(contacts_[i].seqA, contacts_[i].seqB, now[j].seqA, now[j].seqB))) {
+            if (contacts_[i].entered) ended.emplace_back(Handle::Of(contacts_[i].a), Handle::Of(contacts_[i].b));
+            ++i;
+        } else if (i == contacts_.size() || Before(now[j].seqA, now[j].seqB, contacts_[i].seqA, contacts_[i].seqB)) {
+            begun.emplace_back(Handle::Of(now[j].a), Handle::Of(now[j].b));
+            ++j;
+        } else {
+            now[j].entered = contacts_[i].entered;
+            ++i;
+            ++j;
+        }
+    }
+    contacts_.swap(now);
+
+    // Hooks may disable or destroy colliders as they run; Remove then ends their contacts, so
+    // each event is checked against the current state before it goes out.
+    for (const auto& [a, b] : ended) DeliverPair(a, b, false);
+    for (const auto& [ha, hb] : begun) {
+        Collider* a = ha.Get();
+        Collider* b = hb.Get();
+        // A collider destroyed earlier in the frame begins nothing; its flush ends what it had.
+        if (a == nullptr || b == nullptr || !a->IsAlive() || !b->IsAlive() || a->slot_ == 0 || b->slot_ == 0) continue;
+        const uint64_t sa = a->CreationSeq(), sb = b->CreationSeq();
+        auto it = std::lower_bound(contacts_.begin(), contacts_.end(), std::pair{sa, sb}, [](const Contact& k, const auto& key) {
+            return Before(k.seqA, k.seqB, key.first, key.second);
+        });
+        if (it == contacts_.end() || it->seqA != sa || it->seqB != sb || it->entered) continue;
+        it->entered = true;
+        DeliverPair(ha, hb, true);
+    }
+}
+
+void Physics3DWorld::Integrate(float dt) {
+    for (Rigidbody* b : bodies_) {
+        if (b->isKinematic || !b->IsAlive()) continue;
+        if (b->useGravity) b->velocity += gravity_ * dt;
+        const Vector3 v = b->velocity;
+        if (v.x == 0.f && v.y == 0.f && v.z == 0.f) continue;
+        Transform& t = b->transform();
+        t.SetPosition(t.position() + v * dt);
+    }
+}
+
+void Physics3DWorld::FindContacts(std::vector<Contact>& out) {
+    const size_t n = colliders_.size();
+    shapes_.resize(n);
+    sorted_.resize(n);
+    // Sweep along the axis on which the shapes spread most: fewest overlapping intervals.
+    double sum[3] = {0, 0, 0}, sq[3] = {0, 0, 0};
+    for (size_t i = 0; i < n; ++i) {
+        shapes_[i] = ShapeOf(*colliders_[i]);
+        sorted_[i] = static_cast<uint32_t>(i);
+        for (int k = 0; k < 3; ++k) {
+            const double v = Get(shapes_[i].c, k);
+            sum[k] += v;
+            sq[k] += v * v;
+        }
+    }
+    int axis = 0;
+    double best = -1;
+    for (int k = 0; k < 3; ++k) {
+        const double var = sq[k] - (n > 0 ? sum[k] * sum[k] / static_cast<double>(n) : 0.0);
+        if (var > best) {
+            best = var;
+            axis = k;
+        }
+    }
+    std::sort(sorted_.begin(), sorted_.end(),
+              [&](uint32_t a, uint32_t b) { return Get(shapes_[a].lo, axis) < Get(shapes_[b].lo, axis); });
+
+    for (size_t si = 0; si < n; ++si) {
+        const uint32_t i = sorted_[si];
+        const Shape& a = shapes_[i];
+        const float end = Get(a.hi, axis);
+        for (size_t sj = si + 1; sj < n; ++sj) {
+            const uint32_t j = sorted_[sj];
+            const Shape& b = shapes_[j];
+            if (Get(b.lo, axis) > end) break;
+            if (a.lo.x > b.hi.x || b.lo.x > a.hi.x || a.lo.y > b.hi.y || b.lo.y > a.hi.y || a.lo.z > b.hi.z || b.lo.z > a.hi.z)
+                continue;
+            Collider* ca = colliders_[i];
+            Collider* cb = colliders_[j];
+            if (!ca->isTrigger && !cb->isTrigger) continue;
+            if (&ca->gameObject() == &cb->gameObject()) continue;
+            if (!Overlap(a, b)) continue;
+            if (Rigidbody* body = ca->attachedRigidbody(); body != nullptr && body == cb->attachedRigidbody()) continue;
+            if (ca->CreationSeq() > cb->CreationSeq()) std::swap(ca, cb);
+            out.push_back({ca->CreationSeq(), cb->CreationSeq(), ca, cb, false});
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const Contact& x, const Contact& y) { return Before(x.seqA, x.seqB, y.seqA, y.seqB); });
+}
+
+Physics3DWorld::Handle Physics3DWorld::Handle::Of(Collider* c) { return Handle{c, Ref<Collider>(c), c->IsAlive()}; }
+
+Collider* Physics3DWorld::Handle::Get() const {
+    // Destroyed before this handle was taken: marked objects are freed only at the end of the
+    // frame, so the memory still holds. Alive then but not now: it may already be freed.
+    return wasAlive ? ref.Get() : ptr;
+}
+
+void Physics3DWorld::Deliver(Collider& self, const Handle& other, bool enter) {
+    std::vector<Ref<Behaviour>> targets;
+    for (Behaviour* b : self.gameObject().GetComponents<Behaviour>()) targets.emplace_back(b);
+    for (const Ref<Behaviour>& r : targets) {
+        Behaviour* b = r.Get();
+        if (b == nullptr) continue;
+        Collider* o = other.Get();
+        if (o == nullptr) return;
+        if (enter) HookCaller::TriggerEnter(*b, *o);
+        else HookCaller::TriggerExit(*b, *o);
+    }
+}
+
+void Physics3DWorld::DeliverPair(const Handle& a, const Handle& b, bool enter) {
+    if (Collider* ca = a.Get()) Deliver(*ca, b, enter);
+    if (Collider* cb = b.Get()) Deliver(*cb, a, enter);
+}
+
+// ---- shapes -------------------------------------------------------------------------------
+
+Physics3DWorld::Shape Physics3DWorld::ShapeOf(const Collider& c) {
+    const Transform& t = c.transform();
+    Shape s{};
+    s.c = t.TransformPoint(c.center);
+    const Vector3 scale = t.lossyScale();
+    const Vector3 sa{std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
+    if (c.kind_ == Collider::Kind::Sphere) {
+        const float r = std::fabs(static_cast<const SphereCollider&>(c).radius) * std::max({sa.x, sa.y, sa.z});
+        s.sphere = true;
+        s.half[0] = s.half[1] = s.half[2] = r;
+        s.axis[0] = Vector3::right();
+        s.axis[1] = Vector3::up();
+        s.axis[2] = Vector3::forward();
+        s.lo = s.c - Vector3{r, r, r};
+        s.hi = s.c + Vector3{r, r, r};
+        return s;
+    }
+    const Vector3 size = static_cast<const BoxCollider&>(c).size;
+    const Quaternion q = t.rotation();
+    s.sphere = false;
+    s.axis[0] = q * Vector3::right();
+    s.axis[1] = q * Vector3::up();
+    s.axis[2] = q * Vector3::forward();
+    s.half[0] = std::fabs(size.x) * sa.x * 0.5f;
+    s.half[1] = std::fabs(size.y) * sa.y * 0.5f;
+    s.half[2] = std::fabs(size.z) * sa.z * 0.5f;
+    Vector3 ext;
+    for (int k = 0; k < 3; ++k) {
+        const float e = std::fabs(Get(s.axis[0], k)) * s.half[0] + std::fabs(Get(s.axis[1], k)) * s.half[1] +
+                        std::fabs(Get(s.axis[2], k)) * s.half[2];
+        (k == 0 ? ext.x : (k == 1 ? ext.y : ext.z)) = e;
+    }
+    s.lo = s.c - ext;
+    s.hi = s.c + ext;
+    return s;
+}
+
+namespace {
+
+// Squared distance from a point to a box (centre, unit axes, half sides).
+float SqDistPointBox(const Vector3& p, const Physics3DWorld::Shape& b) {
+    const Vector3 d = p - b.c;
+    float sq = 0.f;
+    for (int k = 0; k < 3; ++k) {
+        const float t = Vector3::Dot(d, b.axis[k]);
+        const float excess = std::fabs(t) - b.half[k];
+        if (excess > 0.f) sq += excess * excess;
+    }
+    return sq;
+}
+
+// Separating-axis test of two oriented boxes: the 3 + 3 face normals and the 9 edge crosses.
+bool BoxesOverlap(const Physics3DWorld::Shape& a, const Physics3DWorld::Shape& b) {
+    // A small slack keeps near-parallel edge crosses (nearly zero axes) from separating falsely.
+    constexpr float kSlack = 1e-6f;
+    float r[3][3], ar[3][3];
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = Vector3::Dot(a.axis[i], b.axis[j]);
+            ar[i][j] = std::fabs(r[i][j]) + kSlack;
+        }
+    }
+    const Vector3 d = b.c - a.c;
+    const float t[3] = {Vector3::Dot(d, a.axis[0]), Vector3::Dot(d, a.axis[1]), Vector3::Dot(d, a.axis[2])};
+    const float* ea = a.half;
+    const float* eb = b.half;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(t[i]) > ea[i] + eb[0] * ar[i][0] + eb[1] * ar[i][1] + eb[2] * ar[i][2]) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        const float tj = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+        if (std::fabs(tj) > ea[0] * ar[0][j] + ea[1] * ar[1][j] + ea[2] * ar[2][j] + eb[j]) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const float ra = ea[i1] * ar[i2][j] + ea[i2] * ar[i1][j];
+            const float rb = eb[j1] * ar[i][j2] + eb[j2] * ar[i][j1];
+            if (std::fabs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) > ra + rb) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Physics3DWorld::Overlap(const Shape& a, const Shape& b) {
+    if (a.sphere && b.sphere) {
+        const float rr = a.half[0] + b.half[0];
+        return (a.c - b.c).sqrMagnitude() <= rr * rr;
+    }
+    if (a.sphere) return SqDistPointBox(a.c, b) <= a.half[0] * a.half[0];
+    if (b.sphere) return SqDistPointBox(b.c, a) <= b.half[0] * b.half[0];
+    return BoxesOverlap(a, b);
+}
+
+// ---- components ---------------------------------------------------------------------------
+
+void Collider::OnEnable() { Engine::Current().Get<Physics3DWorld>().Add(*this); }
+void Collider::OnDisable() { Engine::Current().Get<Physics3DWorld>().Remove(*this); }
+
+Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
+
+Bounds Collider::bounds() const {
+    const Physics3DWorld::Shape s = Physics3DWorld::ShapeOf(*this);
+    Bounds b;
+    b.SetMinMax(s.lo, s.hi);
+    return b;
+}
+
+void Rigidbody::OnEnable() { Engine::Current().Get<Physics3DWorld>().AddBody(*this); }
+void Rigidbody::OnDisable() { Engine::Current().Get<Physics3DWorld>().RemoveBody(*this); }
+
+Vector3 Physics::gravity() { return Engine::Current().Get<Physics3DWorld>().gravity(); }
+void Physics::SetGravity(const Vector3& g) { Engine::Current().Get<Physics3DWorld>().SetGravity(g); }
+
+}  // namespace eng

@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/math/Vector3.h"
+
+namespace eng {
+
+class Collider;
+class Rigidbody;
+
+// The 3D side of the current engine: bodies move at Phase::FixedStep, then trigger contacts
+// are found and reported (rules in engine/physics3d/Collider.h).
+//
+// Each step reads every shape afresh, sorts the bounds along the axis of widest spread and
+// sweeps for overlapping bounds, then tests the shapes exactly (sphere-sphere, sphere-box,
+// box-box by separating axes). The contact list is kept sorted by the pair's creation order
+// and compared with the last step's.
+class Physics3DWorld final : public Subsystem {
+public:
+    void Run(Phase phase) override;
+    void Shutdown() override;
+
+    void Add(Collider& c);
+    void Remove(Collider& c);
+    void AddBody(Rigidbody& b);
+    void RemoveBody(Rigidbody& b);
+
+    [[nodiscard]] Vector3 gravity() const { return gravity_; }
+    void SetGravity(const Vector3& g) { gravity_ = g; }
+
+    [[nodiscard]] int contactCount() const { return static_cast<int>(contacts_.size()); }
+
+    // A world shape: centre, axes and half sides of a box, or a sphere's radius in half[0].
+    struct Shape {
+        Vector3 c;
+        Vector3 axis[3];
+        float half[3];
+        Vector3 lo, hi;  // bounds
+        bool sphere;
+    };
+    [[nodiscard]] static Shape ShapeOf(const Collider& c);
+    [[nodiscard]] static bool Overlap(const Shape& a, const Shape& b);
+
+private:
+    struct Contact {
+        uint64_t seqA, seqB;  // seqA < seqB
+        Collider* a;
+        Collider* b;
+        bool entered;
+    };
+    // A collider named by an event that hooks may destroy before it goes out.
+    struct Handle {
+        Collider* ptr;
+        Ref<Collider> ref;
+        bool wasAlive;
+        static Handle Of(Collider* c);
+        [[nodiscard]] Collider* Get() const;
+    };
+    void Integrate(float dt);
+    void FindContacts(std::vector<Contact>& out);
+    static void Deliver(Collider& self, const Handle& other, bool enter);
+    static void DeliverPair(const Handle& a, const Handle& b, bool enter);
+
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Contact> contacts_;  // sorted by (seqA, seqB)
+    std::vector<Shape> shapes_;
+    std::vector<uint32_t> sorted_;
+    Vector3 gravity_{0.f, -9.81f, 0.f};
+};
+
+}  // namespace eng
