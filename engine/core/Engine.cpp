@@ -73,6 +73,11 @@ Engine::~Engine() {
     gCurrent = nullptr;
 }
 
+size_t Engine::NextSubsystemSlot() {
+    static size_t next = 0;
+    return next++;
+}
+
 Engine& Engine::Current() {
     assert(gCurrent != nullptr && "no engine");
     return *gCurrent;

@@ -69,10 +69,12 @@ public:
 
     template <class T>
     T& Get() {
-        auto it = subsystemIndex_.find(typeid(T));
-        if (it != subsystemIndex_.end()) return static_cast<T&>(*subsystems_[it->second]);
+        // One slot per type, numbered on first use in the process: a lookup is an index.
+        static const size_t slot = NextSubsystemSlot();
+        if (slot >= bySlot_.size()) bySlot_.resize(slot + 1, nullptr);
+        if (Subsystem* s = bySlot_[slot]) return static_cast<T&>(*s);
         subsystems_.push_back(std::make_unique<T>());
-        subsystemIndex_.emplace(typeid(T), subsystems_.size() - 1);
+        bySlot_[slot] = subsystems_.back().get();
         return static_cast<T&>(*subsystems_.back());
     }
 
@@ -127,6 +129,7 @@ public:
     void FlushDestroyed();
 
 private:
+    static size_t NextSubsystemSlot();
     void MergeIncoming();
     void RunStarts();
     template <class F>
@@ -148,7 +151,7 @@ private:
     std::unique_ptr<AssetCache> assets_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
-    std::unordered_map<std::type_index, size_t> subsystemIndex_;
+    std::vector<Subsystem*> bySlot_;
 
     std::vector<GameObject*> objects_;  // every scene object, creation order
     std::vector<Component*> components_;                   // every component, creation order

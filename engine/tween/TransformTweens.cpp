@@ -12,8 +12,8 @@ using detail::TweenKind;
 template <auto Get, auto Set>
 TweenHandle On(Transform& t, TweenKind kind, const Vector3& end, float duration) {
     Transform* p = &t;
-    return Tween::Make<Vector3>(kind, [p] { return (p->*Get)(); }, [p](const Vector3& v) { (p->*Set)(v); }, end, duration)
-        .SetTarget(p);
+    return Tween::Make<Vector3>(kind, [p] { return (p->*Get)(); }, [p](const Vector3& v) { (p->*Set)(v); }, end, duration,
+                                p);
 }
 
 float& Axis(Vector3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
@@ -33,11 +33,10 @@ TweenHandle OnAxis(Transform& t, int axis, float end, float duration) {
                    Axis(v, axis) = value;
                    (p->*Set)(v);
                },
-               end, duration)
-        .SetTarget(p);
+               end, duration, p);
 }
 
-TweenHandle WithSnap(TweenHandle h, bool snapping) { return h.SetSnapping(snapping); }
+TweenHandle WithSnap(TweenHandle h, bool snapping) { return snapping ? h.SetSnapping(true) : h; }
 
 }  // namespace
 

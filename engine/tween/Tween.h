@@ -337,12 +337,15 @@ public:
 
     // Internal: a new record of `kind` with the given value plumbing; used by the shortcuts.
     template <class T, class Getter, class Setter>
-    static TweenHandle Make(detail::TweenKind kind, Getter&& get, Setter&& set, const T& end, float duration) {
+    static TweenHandle Make(detail::TweenKind kind, Getter&& get, Setter&& set, const T& end, float duration,
+                            Object* target = nullptr) {
         TweenManager* m = detail::Tweens();
         if (m == nullptr) return {};
         const uint32_t i = m->Create(kind, duration);
         detail::TweenCore& c = m->Core(i);
         detail::TweenExtra& x = m->Extra(i);
+        c.hasTarget = target != nullptr;
+        x.target = target;
         using Traits = detail::TweenValue<T>;
         c.set.Emplace([s = std::forward<Setter>(set)](const float* v) mutable { s(Traits::Unpack(v)); });
         x.get.Emplace([g = std::forward<Getter>(get)](float* out) mutable { Traits::Pack(g(), out); });

@@ -77,9 +77,8 @@ TweenHandle DOShakeAnchorPos(R& rect, float duration, Vector2 strength, int vibr
     R* r = &rect;
     TweenHandle h = Tween::Make<Vector3>(
         detail::TweenKind::Shake, [r] { return Vector3(Vector2(r->anchoredPosition())); },
-        [r](const Vector3& v) { r->SetAnchoredPosition(Vector2{v.x, v.y}); }, Vector3::zero(), duration);
-    return detail::SetShake(h.SetTarget(r), Vector3{strength.x, strength.y, 0.f}, vibrato, randomness, fadeOut)
-        .SetSnapping(snapping);
+        [r](const Vector3& v) { r->SetAnchoredPosition(Vector2{v.x, v.y}); }, Vector3::zero(), duration, r);
+    return detail::SetShake(h, Vector3{strength.x, strength.y, 0.f}, vibrato, randomness, fadeOut).SetSnapping(snapping);
 }
 
 // Pushes the anchored position along `punch` and springs back (see DOPunchPosition).
@@ -89,8 +88,9 @@ TweenHandle DOPunchAnchorPos(R& rect, Vector2 punch, float duration, int vibrato
     R* r = &rect;
     TweenHandle h = Tween::Make<Vector3>(
         detail::TweenKind::Punch, [r] { return Vector3(Vector2(r->anchoredPosition())); },
-        [r](const Vector3& v) { r->SetAnchoredPosition(Vector2{v.x, v.y}); }, Vector3{punch.x, punch.y, 0.f}, duration);
-    return detail::SetPunch(h.SetTarget(r), vibrato, elasticity).SetSnapping(snapping);
+        [r](const Vector3& v) { r->SetAnchoredPosition(Vector2{v.x, v.y}); }, Vector3{punch.x, punch.y, 0.f}, duration,
+        r);
+    return detail::SetPunch(h, vibrato, elasticity).SetSnapping(snapping);
 }
 
 template <detail::SizedRect R>

@@ -60,7 +60,8 @@ protected:
 // ---- events -------------------------------------------------------------------------------
 
 struct EventFrameCase {
-    float timeScale;
+    float componentScale;
+    float entryScale;
     int expectedFrame;  // 60 Hz frames; the animation is set before the first
 };
 
@@ -68,8 +69,10 @@ class EventFrames : public SkeletonTest, public ::testing::WithParamInterface<Ev
 
 TEST_P(EventFrames, TheHitFiresInTheFrameThatReachesIt) {
     SkeletonAnimation* k = Knight();
-    k->timeScale = GetParam().timeScale;
-    Record(k->SetAnimation(1, "attack", false), "attack");
+    k->timeScale = GetParam().componentScale;
+    TrackEntry* e = k->SetAnimation(1, "attack", false);
+    e->SetTimeScale(GetParam().entryScale);
+    Record(e, "attack");
     RunFrames(90);
     ASSERT_GE(trace.size(), 2u);
     EXPECT_EQ(trace[0], "1 attack start");
@@ -78,7 +81,33 @@ TEST_P(EventFrames, TheHitFiresInTheFrameThatReachesIt) {
 
 // 0.5 s at 1/60 s per frame: frame 30 reaches it (30 x 16667 us >= 0.5 s).
 INSTANTIATE_TEST_SUITE_P(TimeScales, EventFrames,
-                         ::testing::Values(EventFrameCase{1.f, 30}, EventFrameCase{2.f, 15}, EventFrameCase{0.5f, 60}));
+                         ::testing::Values(EventFrameCase{1.f, 1.f, 30}, EventFrameCase{2.f, 1.f, 15},
+                                           EventFrameCase{0.5f, 1.f, 60}, EventFrameCase{1.f, 2.f, 15},
+                                           EventFrameCase{2.f, 0.5f, 30}));
+
+// Records the frame hooks around the animation update.
+class FrameProbe : public Behaviour {
+public:
+    std::vector<std::string>* trace = nullptr;
+
+protected:
+    void Update() override { trace->push_back(std::to_string(Time::frameCount()) + " update"); }
+    void LateUpdate() override { trace->push_back(std::to_string(Time::frameCount()) + " late"); }
+};
+
+TEST_F(SkeletonTest, EventsFireBetweenUpdateAndLateUpdate) {
+    SkeletonAnimation* k = Knight();
+    k->gameObject().AddComponent<FrameProbe>()->trace = &trace;
+    RunFrames(1);
+    trace.clear();
+    k->state().Event.AddListener([this](TrackEntry&, const SkeletonEvent& e) { Say(e.data->name); });
+    k->SetAnimation(0, "swing", false);
+    RunFrames(30);
+    const auto hit = std::find(trace.begin(), trace.end(), "31 hit");
+    ASSERT_NE(hit, trace.end());
+    EXPECT_EQ(*(hit - 1), "31 update");
+    EXPECT_EQ(*(hit + 1), "31 late");
+}
 
 TEST_F(SkeletonTest, EventsAreKnownByTheIdentityOfTheirData) {
     SkeletonAnimation* k = Knight();

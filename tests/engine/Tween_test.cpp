@@ -683,6 +683,26 @@ TEST_F(TweenTest, UiShortcutsMoveFadeAndFillWidgets) {
     EXPECT_EQ(image->fillAmount(), 1.f) << "the end is kept within [0, 1]";
     DOAnchorPosY(*rect, 0.f, 1.f);
     EXPECT_EQ(Tween::Kill(rect), 1);
+
+    GameObject* badge = MakeObject("badge");
+    auto* shaken = badge->AddComponent<FakeRect>();
+    auto* punched = badge->AddComponent<FakeRect>();
+    shaken->SetAnchoredPosition({5.f, 5.f});
+    punched->SetAnchoredPosition({-5.f, 0.f});
+    Vector2 farthest{};
+    DOShakeAnchorPos(*shaken, 0.6f, {10.f, 10.f}, 20).OnUpdate([&] {
+        const Vector2 d = shaken->anchoredPosition() - Vector2{5.f, 5.f};
+        if (d.sqrMagnitude() > farthest.sqrMagnitude()) farthest = d;
+    });
+    DOPunchAnchorPos(*punched, {0.f, 30.f}, 0.5f);
+    RunFrames(15);
+    EXPECT_NE(punched->anchoredPosition(), (Vector2{-5.f, 0.f}));
+    RunFrames(30);
+    EXPECT_EQ(shaken->anchoredPosition(), (Vector2{5.f, 5.f}));
+    EXPECT_EQ(punched->anchoredPosition(), (Vector2{-5.f, 0.f}));
+    EXPECT_GT(farthest.magnitude(), 3.f);
+    EXPECT_LE(std::abs(farthest.x), 10.f);
+    EXPECT_LE(std::abs(farthest.y), 10.f);
 }
 
 TEST_F(TweenTest, UiShortcutsDriveTheEngineWidgets) {
