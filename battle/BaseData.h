@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "battle/AssetJson.h"
+#include "battle/AssetPath.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Asset.h"
+
+// The common head of named content. Fields keep their C++ defaults until the asset sets them.
+class BaseData : public eng::Asset {
+public:
+    int id = 0;
+    // The display name. It hides eng::Object::name, which holds the asset's file name (read that
+    // one through an eng::Object reference).
+    std::string name;
+    AssetPath<eng::Sprite> icon;
+    std::string description;
+};
+
+// The four BaseData fields; the subclass's reader adds its own and finishes.
+void ReadBaseData(asset_json::Reader& r, BaseData& d);

@@ -1,0 +1,8 @@
+#include "battle/DungeonData.h"
+
+void from_json(const nlohmann::json& j, DungeonData& d) {
+    asset_json::Reader r(j);
+    ReadBaseData(r, d);
+    r("baseReward", d.baseReward)("rewardMultiplier", d.rewardMultiplier)("timelineUnlock", d.timelineUnlock);
+    r.Finish();
+}

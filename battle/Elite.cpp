@@ -1,0 +1,3 @@
+#include "battle/Elite.h"
+
+void Elite::ImpactAttack(Unit* /*target*/) {}

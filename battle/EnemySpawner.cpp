@@ -1,0 +1,99 @@
+#include "battle/EnemySpawner.h"
+
+#include <string>
+
+#include "battle/GameController.h"
+#include "battle/Notification.h"
+#include "battle/Warrior.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/util/Random.h"
+#include "screens/UIManager.h"
+
+void from_json(const nlohmann::json& j, EnemySpawner::EnemyType& d) {
+    asset_json::Reader r(j);
+    r("enemyTemplate", d.enemyTemplate)("count", d.count);
+    r.Finish();
+}
+
+void from_json(const nlohmann::json& j, EnemySpawner::SubWave& d) {
+    asset_json::Reader r(j);
+    r("enemyTypes", d.enemyTypes)("spawnInterval", d.spawnInterval);
+    r.Finish();
+}
+
+void from_json(const nlohmann::json& j, EnemySpawner::Wave& d) {
+    asset_json::Reader r(j);
+    r("subWaves", d.subWaves)("timeBeforeNextWave", d.timeBeforeNextWave);
+    r.Finish();
+}
+
+void from_json(const nlohmann::json& j, EnemySpawner& d) {
+    asset_json::Reader r(j);
+    r("warriors", d.warriors)("waves", d.waves);
+    r.Finish();
+}
+
+namespace {
+
+constexpr float kSpawnGap = 0.1f;
+
+// The controller of the fight, when it is still on: every spawn asks first.
+GameController* RunningGame() {
+    GameController* game = GameController::Instance();
+    return game != nullptr && !game->isEndGame ? game : nullptr;
+}
+
+}  // namespace
+
+eng::Routine EnemySpawner::LoadWave() {
+    for (size_t i = 0; i < waves.size(); ++i) {
+        co_await eng::WaitSeconds{waves[i].timeBeforeNextWave};
+        if (UIManager* ui = UIManager::Instance(); ui != nullptr && ui->notification) {
+            ui->notification->ShowNotification("Wave " + std::to_string(i + 1));
+        }
+        for (size_t s = 0; s < waves[i].subWaves.size(); ++s) {
+            co_await eng::WaitSeconds{waves[i].subWaves[s].spawnInterval};
+            for (const EnemyType& type : waves[i].subWaves[s].enemyTypes) {
+                for (int n = 0; n < type.count; ++n) {
+                    GameController* game = RunningGame();
+                    if (game == nullptr) co_return;
+                    const eng::Vector3 at = game->enemyBase ? game->enemyBase->transform().position()
+                                                            : eng::Vector3{game->enemyBasePosX, -0.47f, 0.f};
+                    if (eng::GameObject* enemy = eng::Instantiate(type.enemyTemplate, at, eng::Quaternion::identity())) {
+                        eng::Debug::Log("Spawn enemy: " + enemy->name);
+                    } else {
+                        eng::Debug::LogError("EnemySpawner: no enemy template '" + type.enemyTemplate.name + "'");
+                    }
+                    co_await eng::WaitSeconds{kSpawnGap};
+                }
+            }
+        }
+    }
+}
+
+eng::Routine EnemySpawner::LoadZombieWave() {
+    spawnedEnemies.clear();
+    for (size_t i = 0; i < waves.size(); ++i) {
+        co_await eng::WaitSeconds{waves[i].timeBeforeNextWave};
+        for (size_t s = 0; s < waves[i].subWaves.size(); ++s) {
+            co_await eng::WaitSeconds{waves[i].subWaves[s].spawnInterval};
+            for (const EnemyType& type : waves[i].subWaves[s].enemyTypes) {
+                for (int n = 0; n < type.count; ++n) {
+                    GameController* game = RunningGame();
+                    if (game == nullptr) co_return;
+                    const float x = game->playerBase ? -game->playerBase->transform().position().x : -game->playerBasePosX;
+                    const eng::Vector3 at{x, static_cast<float>(eng::Random::Range(-5, 3)), 0.f};
+                    eng::GameObject* enemy =
+                        eng::Instantiate(type.enemyTemplate, at, eng::Quaternion::identity(), &game->transform());
+                    if (enemy != nullptr) {
+                        spawnedEnemies.push_back(enemy->GetComponent<Warrior>());
+                    } else {
+                        eng::Debug::LogError("EnemySpawner: no enemy template '" + type.enemyTemplate.name + "'");
+                    }
+                    co_await eng::WaitSeconds{kSpawnGap};
+                }
+            }
+        }
+    }
+}

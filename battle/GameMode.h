@@ -1,0 +1,4 @@
+#pragma once
+
+// The kind of fight the battle controller runs.
+enum class GameMode { Battle = 0, ZombieRush = 1 };

@@ -1,0 +1,5 @@
+#include "battle/Melee.h"
+
+void Melee::ImpactAttack(Unit* target) {
+    if (target != nullptr) target->TakenDamage(attackDmg);
+}

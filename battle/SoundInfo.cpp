@@ -1,0 +1,13 @@
+#include "battle/SoundInfo.h"
+
+void from_json(const nlohmann::json& j, SoundData& d) {
+    asset_json::Reader r(j);
+    r("nameSound", d.nameSound)("soundClip", d.soundClip)("volume", d.volume);
+    r.Finish();
+}
+
+void from_json(const nlohmann::json& j, SoundInfo& d) {
+    asset_json::Reader r(j);
+    r("sounds", d.sounds);
+    r.Finish();
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include <vector>
+
+#include "battle/Singleton.h"
+#include "battle/SoundInfo.h"
+#include "battle/SoundName.h"
+#include "engine/audio/AudioSource.h"
+
+// The run's sound desk; it survives scene loads. Requests are accepted and recorded but play
+// nothing: the game ships no sounds.
+class SoundManager : public Singleton<SoundManager> {
+public:
+    eng::Ref<SoundInfo> soundList;
+    eng::Ref<eng::AudioSource> audioSource;  // effects
+    eng::Ref<eng::AudioSource> bgmSource;    // music
+
+    void PlaySound(SoundName sound);
+    void PlayBGMusic(SoundName sound);
+    void StopBGMusic();
+
+    // Every request since creation, in order (effects and music apart), for tests and the
+    // autopilot's transcript.
+    struct Request {
+        SoundName sound;
+        bool music;
+        bool operator==(const Request&) const = default;
+    };
+    [[nodiscard]] const std::vector<Request>& requests() const { return requests_; }
+
+protected:
+    // Base hook first, then the object survives scene loads.
+    void Awake() override;
+
+private:
+    std::vector<Request> requests_;
+};

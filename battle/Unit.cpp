@@ -1,0 +1,7 @@
+#include "battle/Unit.h"
+
+#include "battle/Layers.h"
+
+void Unit::ChangeTeam() {
+    enemyLayer = faction == Faction::Red ? Layers::kRedEnemyMask : Layers::kBlueEnemyMask;
+}

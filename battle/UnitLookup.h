@@ -1,0 +1,103 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "battle/Unit.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics2d/Collider2D.h"
+
+// The battle's two hot lookups, kept per engine.
+//
+// Find: which Unit a collider belongs to (the one on its object or its nearest parent). The
+// scans ask this for every collider they get back, so the answer is kept per collider (by its
+// object slot) after the first walk up the tree. It assumes a collider stays under the unit it
+// was found under; the battle never moves one. A collider without a unit reads null, with one
+// error line for that collider.
+//
+// Seek: the seek step of every warrior. Its radius of 100 covers the whole lane, so each query
+// returns every collider on the enemy layers and the step then walks them all for the nearest
+// live enemy: N queries of N/2 results a frame. Instead, the colliders of each enemy mask are
+// gathered once a frame into a flat list (creation order, positions, units, live enemies by
+// side), and a warrior whose circle holds all of their centres reads the answer from it; any
+// other warrior takes the query itself. Both give the same answer, to the bit.
+//
+// The list is taken at the first seek of a frame. It stays right for the frame because nothing
+// moves, adds, removes or re-layers a collider on a battle layer during the update phase:
+// bodies move in the physics step, summons come from input, waves from routines, and hits (so
+// deaths) from skeleton events and tweens. A death reported through NoteDeath, or Invalidate,
+// takes the list again at the next seek.
+class UnitLookup final : public eng::Subsystem {
+public:
+    [[nodiscard]] static UnitLookup& Current() { return eng::Engine::Current().Get<UnitLookup>(); }
+
+    [[nodiscard]] Unit* Find(eng::Collider2D& collider) {
+        const uint32_t slot = collider.InstanceId();
+        if (slot < entries_.size()) {
+            const Entry& e = entries_[slot];
+            if (e.collider == &collider) {
+                if (Unit* unit = e.unit.Get()) return unit;
+                if (e.none) return nullptr;
+            }
+        }
+        return Resolve(collider);
+    }
+
+    struct SeekResult {
+        bool found = false;      // false: nothing on the enemy layers within 100
+        eng::Vector3 direction;  // toward the nearest live enemy; else toward the first collider
+        Unit* last = nullptr;    // the unit of the last collider examined, whatever it is
+    };
+    // Colliders within `radius` of `point` on `mask`, in the query's order; the nearest by 3D
+    // distance from `self` whose unit is not of `side` and not dead (ties: the later one).
+    [[nodiscard]] SeekResult Seek(eng::Vector2 point, float radius, const eng::Vector3& self, int mask, Faction side);
+
+    void NoteDeath() { ++changes_; }
+    void Invalidate() { ++changes_; }
+
+    void Shutdown() override;
+
+private:
+    struct Entry {
+        eng::Ref<eng::Collider2D> collider;
+        eng::Ref<Unit> unit;
+        bool none = false;  // no unit above it; reported
+    };
+    // Live enemies of one side, by coordinate, in the query's order: the nearest-enemy loop
+    // reads them in blocks that the compiler can vectorise.
+    struct Candidates {
+        std::vector<float> x, y, z;
+        void clear() {
+            x.clear();
+            y.clear();
+            z.clear();
+        }
+        void push(const eng::Vector3& at) {
+            x.push_back(at.x);
+            y.push_back(at.y);
+            z.push_back(at.z);
+        }
+    };
+    // Every collider on one mask, as of one frame.
+    struct Gathered {
+        int mask = 0;
+        int frame = -1;
+        uint64_t changes = 0;
+        bool empty = true;
+        eng::Vector3 first;  // the first collider's position
+        Unit* last = nullptr;
+        float minX = 0, maxX = 0, minY = 0, maxY = 0;  // around the shapes' centres
+        Candidates live[2];                             // live units not of side [Blue, Red]
+    };
+    Unit* Resolve(eng::Collider2D& collider);
+    Gathered& Gather(int mask);
+    static void Nearest(const Candidates& c, const eng::Vector3& self, float radius, SeekResult& r);
+    SeekResult SeekByQuery(eng::Vector2 point, float radius, const eng::Vector3& self, int mask, Faction side);
+
+    std::vector<Entry> entries_;
+    std::vector<Gathered> gathered_;
+    std::vector<eng::Collider2D*> hits_;
+    uint64_t changes_ = 0;
+};

@@ -1,0 +1,234 @@
+#include "battle/Warrior.h"
+
+#include <climits>
+#include <cmath>
+
+#include "battle/GameController.h"
+#include "battle/HealthBar.h"
+#include "battle/QuestProgress.h"
+#include "battle/SoundManager.h"
+#include "battle/TotalCoin.h"
+#include "battle/UnitLookup.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "screens/TotalBoosts.h"
+
+namespace {
+
+constexpr float kSeekRadius = 100.f;
+constexpr float kCrowdRadius = 0.3f;
+constexpr float kCrowdStep = 0.3f;
+
+eng::Vector2 XY(const eng::Vector3& v) { return {v.x, v.y}; }
+
+// Truncation toward zero, kept inside int: a float beyond the range would be undefined.
+int TruncateToInt(float v) {
+    if (std::isnan(v)) return 0;
+    if (v >= static_cast<float>(INT_MAX)) return INT_MAX;
+    if (v <= static_cast<float>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+int Warrior::SortingOrderFor(float y) {
+    // In float: in double, -0.47f x 100 is -46.99999988 and would truncate to 46.
+    const float scaled = y * 100.f;
+    return -TruncateToInt(scaled);
+}
+
+void Warrior::Start() {
+    if (baseStat) {
+        maxHealth = baseStat->health;
+        attackDmg = baseStat->atk;
+        range = baseStat->range;
+        attackSpeed = baseStat->atkSpeed;
+        speed = baseStat->moveSpeed;
+        timeDelay = baseStat->timeDelayAnim;
+    } else {
+        eng::Debug::LogError("Warrior '" + gameObject().name + "' has no UnitData: it fights with zero stats");
+    }
+    if (faction == Faction::Blue) {
+        if (TotalBoosts* boosts = TotalBoosts::Instance()) {
+            maxHealth *= boosts->hpBoost;
+            attackDmg *= boosts->atkBoost;
+        }
+    }
+    currentHealth = maxHealth;
+
+    if (!anim.empty() && anim[0]) {
+        if (const eng::SkeletonData* data = anim[0]->data()) eventData = data->FindEvent(eventName);
+        anim[0]->state().Event.AddListener(this, [this](eng::TrackEntry&, const eng::SkeletonEvent& e) { OnAnimationEvent(e); });
+    } else {
+        eng::Debug::LogError("Warrior '" + gameObject().name + "' has no skeleton: it never hits");
+    }
+
+    lookup_ = &UnitLookup::Current();
+    // The objects of a unit never change after it is built; the bar's canvas is inactive until
+    // the first hit, so the search includes inactive objects.
+    renderer_ = GetComponentInChildren<eng::Renderer>(true);
+    canvas_ = GetComponentInChildren<eng::Canvas>(true);
+}
+
+void Warrior::Update() {
+    GameController* game = GameController::Instance();
+    if (game != nullptr && game->isEndGame) {
+        if (rb) rb->velocity = {};
+    } else {
+        if (!isDie) {
+            if (isTargeting) {
+                if (rb) rb->velocity = {};
+            } else {
+                Movement();
+            }
+            PressTheAttack();
+        }
+        if (Unit* e = enemy.Get()) {
+            const bool right = e->transform().position().x > transform().position().x;
+            transform().SetLocalScale({right ? 1.f : -1.f, 1.f, 1.f});
+        }
+    }
+    ApplyDrawOrder();
+}
+
+void Warrior::ApplyDrawOrder() {
+    const int order = SortingOrderFor(transform().position().y);
+    if (eng::Renderer* r = renderer_.Get()) r->sortingOrder = order;
+    if (eng::Canvas* c = canvas_.Get()) c->SetSortingOrder(order + 1);
+}
+
+eng::Vector2 Warrior::ScanOrigin() const {
+    return XY(point ? point->position() : transform().position());
+}
+
+void Warrior::Movement() {
+    const eng::Vector2 origin = ScanOrigin();
+    const UnitLookup::SeekResult seek =
+        lookup_->Seek(origin, kSeekRadius, transform().position(), enemyLayer, faction);
+    if (!seek.found) return;
+    const eng::Vector3 direction = seek.direction;
+    // The unit faced is the last one examined, whatever its side or state: not the nearest.
+    enemy = seek.last;
+
+    if (!isMoving) {
+        isMoving = true;
+        if (!anim.empty() && anim[0]) anim[0]->SetAnimation(1, idleAnim, true);
+    }
+
+    const eng::Vector3 n = direction.normalized();
+    eng::Vector2 velocity = eng::Vector2{n.x, n.y} * speed;
+
+    const int crowd = eng::Physics2D::OverlapCircleNonAlloc(origin, kCrowdRadius, hits_, 1 << gameObject().layer);
+    if (crowd >= 2) {
+        const float y = transform().position().y;
+        const float otherY = hits_[1]->transform().position().y;
+        if (y > otherY) {
+            velocity = eng::Vector2{direction.x, kCrowdStep}.normalized() * speed;
+        } else if (y < otherY) {
+            velocity = eng::Vector2{direction.x, -kCrowdStep}.normalized() * speed;
+        }
+    }
+    if (rb) rb->velocity = velocity;
+}
+
+void Warrior::PressTheAttack() {
+    isMoving = false;
+    if (eng::Physics2D::OverlapCircleNonAlloc(ScanOrigin(), range, hits_, enemyLayer) == 0) {
+        isTargeting = false;
+        if (rb) rb->SetIsKinematic(false);
+        return;
+    }
+
+    const eng::Vector3 self = transform().position();
+    float best = kSeekRadius;
+    Unit* target = nullptr;
+    bool found = false;
+    for (eng::Collider2D* c : hits_) {
+        const float d = eng::Vector3::Distance(c->transform().position(), self);
+        if (d <= best) {
+            best = d;
+            target = lookup_->Find(*c);
+            found = true;
+        }
+    }
+    // No side or death test above: the nearest collider decides, and a friend or a corpse
+    // there holds the attack for this frame.
+    if (found) enemyTarget = target;
+    Unit* t = enemyTarget.Get();
+    if (t == nullptr || t->faction == faction || t->isDie) return;
+
+    isTargeting = true;
+    if (isAttacking) return;
+    if (attackRoutine) StopRoutine(attackRoutine);
+    attackRoutine = StartRoutine(Attack(t));
+}
+
+eng::Routine Warrior::Attack(Unit* /*target*/) {
+    isAttacking = true;
+    float clip = 0.f;
+    if (!anim.empty() && anim[0]) {
+        anim[0]->SetAnimation(1, atkAnim, false);
+        if (const eng::Animation* a = anim[0]->FindAnimation(atkAnim)) {
+            clip = a->duration;
+        } else {
+            eng::Debug::LogError("Warrior '" + gameObject().name + "' has no attack animation '" + atkAnim +
+                                 "': it pauses between attacks without a clip");
+        }
+    }
+    co_await eng::WaitSeconds{attackSpeed + clip};
+    isAttacking = false;
+}
+
+void Warrior::OnAnimationEvent(const eng::SkeletonEvent& e) {
+    if (logDebugMessage) eng::Debug::Log("Event fired! " + (e.data != nullptr ? e.data->name : std::string()));
+    if (e.data != nullptr && e.data == eventData) ImpactAttack(enemyTarget.Get());
+}
+
+void Warrior::TestButton() {
+    if (!anim.empty() && anim[0]) anim[0]->SetAnimation(0, atkAnim, false);
+}
+
+void Warrior::TakenDamage(float damage) {
+    if (!anim.empty() && anim[0] && !takenDmgAnim.empty()) anim[0]->SetAnimation(0, takenDmgAnim, false);
+    currentHealth -= damage;
+    if (HealthBar* bar = healthBar.Get()) {
+        bar->gameObject().SetActive(true);
+        bar->HealthChange(currentHealth, maxHealth);
+    }
+    GameController* game = GameController::Instance();
+    if (game != nullptr && game->curMode == GameMode::Battle) CountQuestProgress(QuestType::DealDamage, TruncateToInt(damage));
+    if (currentHealth <= 0.f) {
+        eng::Debug::Log("die");
+        Die();
+    }
+}
+
+void Warrior::Die() {
+    if (isDie) return;
+    isDie = true;
+    if (lookup_ != nullptr) lookup_->NoteDeath();
+
+    if (anim.size() > 2 && anim[2]) anim[2]->gameObject().SetActive(true);
+    eng::SkeletonAnimation* corpse = anim.size() > 1 ? anim[1].Get() : nullptr;
+    if (corpse != nullptr) corpse->transform().SetParent(nullptr, true);
+
+    if (faction == Faction::Red) {
+        GameController* game = GameController::Instance();
+        if (game != nullptr && game->curMode == GameMode::ZombieRush) {
+            game->CheckWinZombieMode();
+        } else {
+            if (TotalCoin* coins = TotalCoin::Instance()) {
+                coins->StartRoutine(coins->Show(baseStat ? baseStat->gold : 0, transform().position()));
+            }
+            CountQuestProgress(QuestType::DefeatEnemy, 1);
+        }
+    }
+
+    gameObject().SetActive(false);
+    if (corpse != nullptr) corpse->gameObject().SetActive(true);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundName::SFX_UnitDie);
+}

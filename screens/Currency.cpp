@@ -1,0 +1,19 @@
+#include "screens/Currency.h"
+
+#include <string>
+
+#include "battle/NumberFormat.h"
+
+void Currency::Update() {
+    PlayerPersistentData* data = PlayerPersistentData::Instance();
+    if (data == nullptr || !valueTxt) return;
+    const std::string stored = data->GetCurrency(type);
+    double value = 0;
+    try {
+        value = std::stod(stored);
+    } catch (const std::exception&) {
+        // The gateway writes only decimal digits; anything else shows as 0 rather than stopping.
+        value = 0;
+    }
+    valueTxt->SetText(NumberFormat::FormatNumber(value));
+}

@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+// A marker of the scene's tutorial objects; no behaviour.
+class Tutorial : public eng::Behaviour {};
