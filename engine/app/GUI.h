@@ -8,10 +8,10 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace eng {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 struct GUIStyleState {
     Ref<Texture2D> background;

@@ -24,7 +24,7 @@ struct WaitSpec {
     std::function<bool()> condition;
 };
 // Records the leaf coroutine and its wait on the routine task being resumed.
-void Suspend(std::coroutine_handle<> leaf, WaitSpec spec);
+void Suspend(std::coroutine_handle<> leaf, WaitSpec wait);
 WaitSpec MakeWait(const WaitSeconds& w);
 WaitSpec MakeWait(const WaitRealSeconds& w);
 WaitSpec MakeWait(const NextFrame& w);
@@ -33,9 +33,9 @@ WaitSpec MakeWait(const NextFixedStep& w);
 WaitSpec MakeWait(WaitUntil&& w);
 
 struct WaitAwaiter {
-    WaitSpec spec;
+    WaitSpec wait;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) { Suspend(h, std::move(spec)); }
+    void await_suspend(std::coroutine_handle<> h) { Suspend(h, std::move(wait)); }
     void await_resume() const noexcept {}
 };
 }  // namespace detail

@@ -23,7 +23,7 @@ int64_t Micros(float seconds) {
 const Clock& Now() { return Engine::Current().clock(); }
 }  // namespace
 
-void Suspend(std::coroutine_handle<> leaf, WaitSpec spec) { Engine::Current().routines().Suspend(leaf, std::move(spec)); }
+void Suspend(std::coroutine_handle<> leaf, WaitSpec wait) { Engine::Current().routines().Suspend(leaf, std::move(wait)); }
 
 WaitSpec MakeWait(const WaitSeconds& w) { return {WaitKind::GameTime, Now().gameMicros + Micros(w.seconds), {}}; }
 WaitSpec MakeWait(const WaitRealSeconds& w) { return {WaitKind::RealTime, Now().realMicros + Micros(w.seconds), {}}; }
@@ -80,13 +80,13 @@ void RoutineScheduler::Resume(Task& task) {
     if (task.stopped) dirty_ = true;
 }
 
-void RoutineScheduler::Suspend(std::coroutine_handle<> leaf, detail::WaitSpec spec) {
+void RoutineScheduler::Suspend(std::coroutine_handle<> leaf, detail::WaitSpec wait) {
     if (current_ == nullptr) {
         Debug::LogError("A routine waited outside StartRoutine; it will never resume");
         return;
     }
     current_->leaf = leaf;
-    current_->wait = std::move(spec);
+    current_->wait = std::move(wait);
     current_->frameRegistered = clock_.frameCount;
 }
 

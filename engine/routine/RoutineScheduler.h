@@ -31,7 +31,7 @@ public:
     [[nodiscard]] size_t CountFor(const Behaviour& host) const;
 
     // Called by the wait awaiters of the routine being resumed.
-    void Suspend(std::coroutine_handle<> leaf, detail::WaitSpec spec);
+    void Suspend(std::coroutine_handle<> leaf, detail::WaitSpec wait);
 
 private:
     struct Task {

@@ -1,0 +1,385 @@
+#include "app/window/SdlBackend.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/window/Fill.h"
+#include "app/window/Painter.h"
+#include "engine/app/Screen.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace gorran::window {
+namespace {
+
+using eng::Color;
+using eng::Vector2;
+using eng::Vector3;
+
+Color Darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+// Black on light fills, white on dark ones.
+Color LabelColor(const Color& fill) {
+    const float luma = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
+    return luma > 0.55f ? Color{0.08f, 0.08f, 0.08f, 1.f} : Color{1.f, 1.f, 1.f, 1.f};
+}
+
+FontFace FaceOf(eng::FontStyle s) {
+    switch (s) {
+        case eng::FontStyle::Bold: return FontFace::Bold;
+        case eng::FontStyle::Italic: return FontFace::Italic;
+        case eng::FontStyle::BoldAndItalic: return FontFace::BoldItalic;
+        case eng::FontStyle::Normal: break;
+    }
+    return FontFace::Regular;
+}
+
+// The name of the animation playing on track 0 of a skeleton on the object, null when none.
+// A skeleton without data is left alone (asking its state would report it).
+const std::string* AnimationName(const eng::GameObject& go) {
+    auto* skeleton = go.GetComponent<eng::SkeletonAnimation>();
+    if (skeleton == nullptr || !skeleton->isActiveAndEnabled() || !skeleton->skeletonData) return nullptr;
+    const eng::TrackEntry* entry = skeleton->state().GetCurrent(0);
+    return entry != nullptr ? &entry->Animation().name : nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreen(int width, int height, std::string& error) {
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+        error = "bad picture size " + std::to_string(width) + " x " + std::to_string(height);
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        error = std::string("cannot make a picture: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+        error = std::string("cannot start the software renderer: ") + SDL_GetError();
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlBackend>(new SdlBackend(nullptr, surface, renderer));
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::CreateForWindow(SDL_Window* window, std::string& error) {
+    // The first renderer that works: hardware where there is one, else software.
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) {
+        error = std::string("cannot draw into the window: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlBackend>(new SdlBackend(window, nullptr, renderer));
+}
+
+SdlBackend::SdlBackend(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer)
+    : window_(window), surface_(surface), renderer_(renderer), painter_(std::make_unique<Painter>(renderer)) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr) rendererName_ = info.name;
+}
+
+SdlBackend::~SdlBackend() {
+    // Textures belong to the renderer: they go first.
+    painter_.reset();
+    SDL_DestroyRenderer(renderer_);
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+}
+
+int SdlBackend::outputWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlBackend::outputHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+Picture SdlBackend::ReadPixels() const {
+    Picture p;
+    if (SDL_GetRendererOutputSize(renderer_, &p.width, &p.height) != 0 || p.width <= 0 || p.height <= 0) return {};
+    p.rgba.resize(static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 4);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, p.rgba.data(), p.width * 4) != 0) return {};
+    return p;
+}
+
+SdlBackend::Point SdlBackend::ToOutput(Vector2 s) const { return {s.x * scaleX_, (screenHeight_ - s.y) * scaleY_}; }
+
+// 11 pixels on a 960-pixel-high window, in proportion on others.
+int SdlBackend::LabelSize() const {
+    return std::max(9, static_cast<int>(std::lround(11.f * static_cast<float>(outH_) / 960.f)));
+}
+
+void SdlBackend::ClipTo(const eng::Rect& r, bool& empty) {
+    const Point a = ToOutput({r.xMin(), r.yMax()});
+    const Point b = ToOutput({r.xMax(), r.yMin()});
+    const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x) + 0.001f));
+    const int y0 = static_cast<int>(std::floor(std::min(a.y, b.y) + 0.001f));
+    const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x) - 0.001f));
+    const int y1 = static_cast<int>(std::ceil(std::max(a.y, b.y) - 0.001f));
+    empty = x1 <= x0 || y1 <= y0;
+    const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+    painter_->SetClip(empty ? nullptr : &clip);
+}
+
+// ---- the world ------------------------------------------------------------------------------
+
+void SdlBackend::BeginFrame() {
+    painter_->NextFrame();
+    SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
+    outW_ = std::max(outW_, 1);
+    outH_ = std::max(outH_, 1);
+    const float sw = static_cast<float>(std::max(eng::Screen::width(), 1));
+    const float sh = static_cast<float>(std::max(eng::Screen::height(), 1));
+    screenHeight_ = sh;
+    scaleX_ = static_cast<float>(outW_) / sw;
+    scaleY_ = static_cast<float>(outH_) / sh;
+    camerasThisFrame_ = 0;
+    painter_->SetClip(nullptr);
+    painter_->Clear(Color::black());
+}
+
+void SdlBackend::BeginCamera(const eng::Camera& camera) {
+    bool empty = false;
+    const eng::Rect px = camera.pixelRect();
+    ClipTo(px, empty);
+    cameraHidden_ = empty;
+    // Only the deepest camera clears: the ones drawn after it overlay it.
+    if (camerasThisFrame_++ == 0 && !empty) {
+        const Point a = ToOutput({px.xMin(), px.yMax()});
+        const Point b = ToOutput({px.xMax(), px.yMin()});
+        painter_->FillRect({a.x, a.y, b.x - a.x, b.y - a.y}, camera.backgroundColor.WithAlpha(1.f));
+    }
+}
+
+void SdlBackend::EndCamera(const eng::Camera&) {
+    cameraHidden_ = false;
+    painter_->SetClip(nullptr);
+}
+
+void SdlBackend::DrawSprite(const eng::Camera& camera, const eng::SpriteRenderer& r) {
+    const eng::Sprite* sprite = r.sprite.Get();
+    if (sprite == nullptr || cameraHidden_) return;
+    const Color fill = r.drawColor();
+    const eng::Transform& t = r.transform();
+    const float hx = sprite->size.x * 0.5f, hy = sprite->size.y * 0.5f;
+    auto place = [&](float x, float y, SDL_FPoint& out) {
+        const Vector3 s = camera.WorldToScreenPoint(t.TransformPoint({x, y, 0.f}));
+        const Point p = ToOutput({s.x, s.y});
+        out = {p.x, p.y};
+        return camera.orthographic || s.z > 0.f;
+    };
+    SDL_FPoint q[4];
+    if (!place(-hx, -hy, q[0]) || !place(hx, -hy, q[1]) || !place(hx, hy, q[2]) || !place(-hx, hy, q[3])) return;
+    painter_->FillQuad(q, fill);
+
+    // The notch sits in the picture's top-front corner, so a flip shows which way it faces.
+    const float fx = r.flipX ? -1.f : 1.f, fy = r.flipY ? -1.f : 1.f;
+    // A fraction of a small sprite, a fixed few pixels of a large one (a background).
+    const float pixelsPerUnit = std::hypot(q[1].x - q[0].x, q[1].y - q[0].y) / std::max(2.f * hx, 1e-6f);
+    const float m = std::min(0.4f * std::min(2.f * hx, 2.f * hy),
+                             static_cast<float>(2 * LabelSize()) / std::max(pixelsPerUnit, 1e-6f));
+    SDL_FPoint notch[3];
+    place(fx * hx, fy * hy, notch[0]);
+    place(fx * (hx - m), fy * hy, notch[1]);
+    place(fx * hx, fy * (hy - m), notch[2]);
+    painter_->FillFan(notch, Darker(fill, 0.5f));
+
+    const float x0 = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), x1 = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
+    const float y0 = std::min({q[0].y, q[1].y, q[2].y, q[3].y}), y1 = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
+    if (const std::string* animation = AnimationName(r.gameObject()); animation != nullptr && !animation->empty()) {
+        // Units are small: their animation goes under them, where it always fits.
+        DrawLabel(*animation, (x0 + x1) * 0.5f, y1 + 1.f, 0.f, 0.f, Color::black());
+    } else if (fill.a > 0.f) {
+        // At the top, where a background's name stays out of the play.
+        DrawLabel(sprite->name, (x0 + x1) * 0.5f, y0 + 2.f, x1 - x0 - 2.f, y1 - y0 - 2.f, fill);
+    }
+}
+
+void SdlBackend::DrawLabel(const std::string& text, float centreX, float top, float maxWidth, float maxHeight,
+                           const Color& fill) {
+    if (text.empty()) return;
+    const int px = LabelSize();
+    const Vector2 size = painter_->MeasureText(text, px);
+    if (size.x <= 0.f) return;
+    if (maxWidth > 0.f && (size.x > maxWidth || size.y > maxHeight)) return;
+    if (maxWidth <= 0.f) {
+        // Outside any box: on a dark plate, readable over whatever is below.
+        painter_->FillRect({centreX - size.x * 0.5f - 2.f, top, size.x + 4.f, size.y}, {0.f, 0.f, 0.f, 0.55f});
+        painter_->DrawText(text, centreX - size.x * 0.5f, top, px, Color::white());
+        return;
+    }
+    painter_->DrawText(text, centreX - size.x * 0.5f, top, px, LabelColor(fill));
+}
+
+void SdlBackend::DrawMesh(const eng::Camera& camera, const eng::Renderer& r) {
+    if (cameraHidden_) return;
+    const eng::Bounds b = r.bounds();
+    const Vector3 lo = b.min(), hi = b.max();
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    int seen = 0;
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 corner{(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};
+        const Vector3 s = camera.WorldToScreenPoint(corner);
+        if (!camera.orthographic && s.z <= 0.f) continue;
+        const Point p = ToOutput({s.x, s.y});
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        ++seen;
+    }
+    if (seen == 0) return;
+    const eng::Material* material = r.sharedMaterial();
+    const Color fill = material != nullptr ? material->color : Color::white();
+    const SDL_FRect box{x0, y0, x1 - x0, y1 - y0};
+    painter_->FillRect(box, fill.WithAlpha(fill.a * 0.85f));
+    painter_->OutlineRect(box, Darker(fill, 0.5f));
+    const std::string& name = r.gameObject().name;
+    const Vector2 size = painter_->MeasureText(name, LabelSize());
+    DrawLabel(name, (x0 + x1) * 0.5f, (y0 + y1 - size.y) * 0.5f, x1 - x0 - 2.f, y1 - y0, fill);
+}
+
+void SdlBackend::DrawParticles(const eng::Camera& camera, const eng::ParticleSystem& ps) {
+    if (cameraHidden_) return;
+    const Vector3 at = ps.transform().position();
+    const Vector3 s0 = camera.WorldToScreenPoint(at);
+    if (!camera.orthographic && s0.z <= 0.f) return;
+    const Vector3 s1 = camera.WorldToScreenPoint(at + camera.transform().right() * ps.main.startSize);
+    const Point c = ToOutput({s0.x, s0.y});
+    const Point e = ToOutput({s1.x, s1.y});
+    const float spread = std::clamp(std::hypot(e.x - c.x, e.y - c.y), 6.f, 80.f);
+    const int dots = std::min(ps.particleCount(), 7);
+    const float radius = std::clamp(spread * 0.12f, 2.f, 8.f);
+    // A golden-angle spiral turning with the system's clock: a few dots that shimmer.
+    const float spin = ps.time() * 2.f;
+    for (int i = 0; i < dots; ++i) {
+        const float a = static_cast<float>(i) * 2.39996323f + spin;
+        const float d = spread * 0.5f * std::sqrt((static_cast<float>(i) + 0.5f) / static_cast<float>(dots));
+        painter_->FillDisc({c.x + d * std::cos(a), c.y + d * std::sin(a)}, radius, ps.main.startColor);
+    }
+}
+
+// ---- the UI tree ----------------------------------------------------------------------------
+
+void SdlBackend::DrawUI() {
+    eng::Canvas::ForceUpdateCanvases();
+    for (const eng::UiDrawItem& item : eng::CanvasSystem::Get().DrawList()) {
+        if (!item.visible) continue;
+        eng::Graphic* g = item.graphic;
+        const eng::RectTransform* rt = g->rectTransform();
+        const eng::Canvas* root = item.canvas != nullptr ? item.canvas->rootCanvas() : nullptr;
+        if (rt == nullptr || root == nullptr) continue;
+        Color color = g->color() * g->tint();
+        color.a *= item.alpha;
+
+        bool empty = false;
+        if (item.clipped) ClipTo(item.clip, empty);
+        else painter_->SetClip(nullptr);
+        if (empty) continue;
+
+        // Local points of the rectangle (relative to its pivot) in output pixels.
+        auto place = [&](float x, float y) {
+            const Point p = ToOutput(root->WorldToScreen(rt->TransformPoint({x, y, 0.f})));
+            return SDL_FPoint{p.x, p.y};
+        };
+
+        if (auto* text = dynamic_cast<const eng::Text*>(g)) {
+            const eng::Rect r = rt->rect();
+            const SDL_FPoint tl = place(r.xMin(), r.yMax()), br = place(r.xMax(), r.yMin());
+            const float w = std::abs(br.x - tl.x), h = std::abs(br.y - tl.y);
+            const float left = std::min(tl.x, br.x), top = std::min(tl.y, br.y);
+            // Layout units to pixels, read off the rectangle itself so that any canvas works.
+            const float unit = r.height != 0.f ? h / std::abs(r.height) : root->scaleFactor();
+            const int size = text->appliedFontSize();
+            if (size <= 0 || text->text().empty() || color.a <= 0.f) continue;
+            const FontFace face = FaceOf(text->fontStyle());
+            std::vector<std::string> lines = text->lines();
+            float px = static_cast<float>(size) * unit;
+            // The engine lays out with fixed metrics; a real glyph run may be wider: shrink
+            // rather than spill out of a button.
+            if (text->horizontalOverflow() == eng::HorizontalWrapMode::Wrap && w > 0.f) {
+                float widest = 0.f;
+                const int trial = static_cast<int>(std::lround(px));
+                for (const std::string& l : lines) widest = std::max(widest, painter_->MeasureText(l, trial, face).x);
+                if (widest > w) px *= std::max(0.6f, w / widest);
+            }
+            const int pixelSize = std::max(1, static_cast<int>(std::lround(px)));
+            const float lineHeight = eng::Text::kLineHeight * static_cast<float>(size) * text->lineSpacing() * unit;
+            if (text->verticalOverflow() == eng::VerticalWrapMode::Truncate && lineHeight > 0.f) {
+                const size_t fit = std::max<size_t>(1, static_cast<size_t>(h / lineHeight + 0.01f));
+                if (lines.size() > fit) lines.resize(fit);
+            }
+            const int anchor = static_cast<int>(text->alignment());
+            const int column = anchor % 3, row = anchor / 3;
+            const float block = lineHeight * static_cast<float>(lines.size());
+            float y = top + (row == 0 ? 0.f : row == 1 ? (h - block) * 0.5f : h - block);
+            const float glyphHeight = static_cast<float>(painter_->LineHeight(pixelSize, face));
+            for (const std::string& line : lines) {
+                const float lw = painter_->MeasureText(line, pixelSize, face).x;
+                const float x = left + (column == 0 ? 0.f : column == 1 ? (w - lw) * 0.5f : w - lw);
+                painter_->DrawText(line, x, y + (lineHeight - glyphHeight) * 0.5f, pixelSize, color, face);
+                y += lineHeight;
+            }
+            continue;
+        }
+
+        if (auto* image = dynamic_cast<const eng::Image*>(g)) {
+            if (const eng::Sprite* s = image->overrideSprite().Get()) color = color * s->color;
+            if (color.a <= 0.f) continue;
+            const eng::Rect r = image->drawRect();
+            if (image->type() == eng::Image::Type::Filled) {
+                FillFan(image->fillMethod(), image->fillOrigin(), image->fillClockwise(), image->fillAmount(),
+                        unitFan_);
+                fan_.clear();
+                for (Vector2 u : unitFan_) fan_.push_back(place(r.x + u.x * r.width, r.y + u.y * r.height));
+                painter_->FillFan(fan_, color);
+            } else {
+                SDL_FPoint q[4] = {place(r.xMin(), r.yMax()), place(r.xMax(), r.yMax()), place(r.xMax(), r.yMin()),
+                                   place(r.xMin(), r.yMin())};
+                painter_->FillQuad(q, color);
+            }
+            continue;
+        }
+
+        const eng::Rect r = rt->rect();
+        SDL_FPoint q[4] = {place(r.xMin(), r.yMax()), place(r.xMax(), r.yMax()), place(r.xMax(), r.yMin()),
+                           place(r.xMin(), r.yMin())};
+        if (auto* raw = dynamic_cast<const eng::RawImage*>(g); raw != nullptr && raw->texture()) {
+            painter_->DrawPicture(*raw->texture().Get(), raw->uvRect(), q, color);
+            continue;
+        }
+        painter_->FillQuad(q, color);
+    }
+    painter_->SetClip(nullptr);
+}
+
+void SdlBackend::EndFrame() {
+    painter_->SetClip(nullptr);
+    ++frames_;
+    if (capture_) {
+        capture_ = false;
+        captured_ = ReadPixels();
+    }
+    if (window_ != nullptr) SDL_RenderPresent(renderer_);
+}
+
+}  // namespace gorran::window

@@ -1,0 +1,265 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/window/InputMapping.h"
+#include "app/window/SdlBackend.h"
+#include "app/window/Window.h"
+#include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/UiTestKit.h"
+#include "tests/support/World.h"
+
+namespace gorran::window {
+namespace {
+
+using eng::GameObject;
+
+// An X server of our own on a free display, for the length of one test. Xvfb picks the
+// display number itself (-displayfd) and writes it once it takes connections.
+class Xvfb {
+public:
+    Xvfb() {
+        const std::string path = Find("Xvfb");
+        if (path.empty()) {
+            why_ = "Xvfb is not installed";
+            return;
+        }
+        int fds[2];
+        if (pipe(fds) != 0) {
+            why_ = "no pipe";
+            return;
+        }
+        const std::string fd = std::to_string(fds[1]);
+        pid_ = fork();
+        if (pid_ == 0) {
+            // The server dies with the test binary, whatever happens to it.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            close(fds[0]);
+            // Its chatter (a display number already taken, tried again) is not the test's.
+            if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0) {
+                dup2(quiet, STDOUT_FILENO);
+                dup2(quiet, STDERR_FILENO);
+            }
+            execl(path.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                  "-noreset", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        if (pid_ < 0) {
+            close(fds[0]);
+            why_ = "cannot start Xvfb";
+            return;
+        }
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        char c = 0;
+        while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (number.empty()) {
+            why_ = "Xvfb did not start";
+            Stop();
+            return;
+        }
+        display_ = ":" + number;
+    }
+    ~Xvfb() { Stop(); }
+
+    [[nodiscard]] const std::string& display() const { return display_; }
+    [[nodiscard]] const std::string& why() const { return why_; }
+
+private:
+    static std::string Find(const char* name) {
+        const char* path = std::getenv("PATH");
+        std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
+        for (size_t start = 0; start <= dirs.size();) {
+            const size_t end = std::min(dirs.find(':', start), dirs.size());
+            const std::filesystem::path candidate = std::filesystem::path(dirs.substr(start, end - start)) / name;
+            if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
+            start = end + 1;
+        }
+        return {};
+    }
+    void Stop() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+    }
+
+    pid_t pid_ = -1;
+    std::string display_;
+    std::string why_;
+};
+
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value != nullptr) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_) setenv(name_.c_str(), old_->c_str(), 1);
+        else unsetenv(name_.c_str());
+    }
+
+private:
+    std::string name_;
+    std::optional<std::string> old_;
+};
+
+class XvfbWindowTest : public eng::test::World {};
+
+void Push(const SDL_Event& e) {
+    SDL_Event copy = e;
+    ASSERT_EQ(SDL_PushEvent(&copy), 1) << SDL_GetError();
+}
+
+SDL_Event Mouse(uint32_t type, SDL_Point at, uint32_t window) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.windowID = window;
+        e.motion.x = at.x;
+        e.motion.y = at.y;
+    } else {
+        e.button.windowID = window;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = at.x;
+        e.button.y = at.y;
+    }
+    return e;
+}
+
+// A real window on a real X server: a click sent through SDL's event queue reaches the
+// button, its onClick opens a panel, and the next frame shows the panel.
+TEST_F(XvfbWindowTest, AClickInTheWindowOpensThePanel) {
+    Xvfb x;
+    if (x.display().empty()) GTEST_SKIP() << "no X server for the window test: " << x.why();
+    ScopedEnv display("DISPLAY", x.display().c_str());
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+    ASSERT_TRUE(DisplayAvailable());
+
+    GameObject* canvas = eng::test::MakeCanvas();
+    GameObject* open = eng::test::MakeImage("Open", canvas, {0.5f, 0.5f}, {0.f, -100.f}, {300.f, 120.f});
+    open->GetComponent<eng::Image>()->SetColor(eng::Color::blue());
+    GameObject* label = eng::test::MakeFill("Label", open);
+    label->AddComponent<eng::Text>()->SetText("Open");
+    GameObject* panel = eng::test::MakeImage("Panel", canvas, {0.5f, 0.5f}, {0.f, 300.f}, {400.f, 200.f});
+    panel->GetComponent<eng::Image>()->SetColor(eng::Color::red());
+    panel->SetActive(false);
+    int clicks = 0;
+    open->AddComponent<eng::Button>()->onClick.AddListener([&] {
+        ++clicks;
+        panel->SetActive(true);
+    });
+
+    SdlBackend* backend = nullptr;
+    Picture before, after;
+    eng::Vector2 panelCentre;
+    WindowOptions options;
+    options.frames = 40;
+    options.targetFrameRate = 120;
+    options.beforeFrame = [&](int frame) {
+        backend = dynamic_cast<SdlBackend*>(&engine().Get<eng::RenderSystem>().backend());
+        ASSERT_NE(backend, nullptr);
+        const ViewMapping view = ViewMapping::Of(backend->window());
+        const uint32_t id = SDL_GetWindowID(backend->window());
+        if (frame == 5) backend->CaptureNextFrame();
+        if (frame == 6) before = backend->captured();
+        if (frame == 10) {
+            const SDL_Point at = view.ToWindow(eng::test::Rt(open).screenCenter());
+            Push(Mouse(SDL_MOUSEMOTION, at, id));
+            Push(Mouse(SDL_MOUSEBUTTONDOWN, at, id));
+        }
+        if (frame == 12) Push(Mouse(SDL_MOUSEBUTTONUP, view.ToWindow(eng::test::Rt(open).screenCenter()), id));
+        if (frame == 20) {
+            panelCentre = eng::test::Rt(panel).screenCenter();
+            backend->CaptureNextFrame();
+        }
+        if (frame == 21) after = backend->captured();
+    };
+    EXPECT_EQ(RunWindow(engine(), options), 0);
+
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(panel->activeSelf());
+    // The engine's screen is the window's size: the 1080 x 1920 phone scaled to fit 1280 x 1024.
+    EXPECT_LT(eng::Screen::height(), 1024);
+    const float aspect = static_cast<float>(eng::Screen::width()) / static_cast<float>(eng::Screen::height());
+    EXPECT_NEAR(aspect, 1080.f / 1920.f, 0.01f);
+    ASSERT_FALSE(before.empty());
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.width, eng::Screen::width());
+    const eng::Color32 was = before.AtScreen(panelCentre.x, panelCentre.y);
+    const eng::Color32 now = after.AtScreen(panelCentre.x, panelCentre.y);
+    EXPECT_NE(was.r, 255);
+    EXPECT_EQ(now.r, 255);
+    EXPECT_EQ(now.g, 0);
+    // The window is closed and the engine draws headless again.
+    EXPECT_NE(dynamic_cast<eng::HeadlessBackend*>(&engine().Get<eng::RenderSystem>().backend()), nullptr);
+}
+
+// A resized window resizes the engine's screen; closing the window ends the run with 0, and
+// the game's own quit ends it with the game's exit code.
+TEST_F(XvfbWindowTest, TheScreenFollowsTheWindowAndTheRunEndsWhenAsked) {
+    Xvfb x;
+    if (x.display().empty()) GTEST_SKIP() << "no X server for the window test: " << x.why();
+    ScopedEnv display("DISPLAY", x.display().c_str());
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+
+    int ran = 0;
+    std::chrono::steady_clock::time_point wall0, wall1;
+    int64_t real0 = 0, real1 = 0;
+    WindowOptions options;
+    options.targetFrameRate = 120;
+    options.beforeFrame = [&](int frame) {
+        auto* backend = dynamic_cast<SdlBackend*>(&engine().Get<eng::RenderSystem>().backend());
+        ran = frame + 1;
+        if (frame == 2) SDL_SetWindowSize(backend->window(), 300, 500);
+        if (frame == 0 || frame == 30) {
+            (frame == 0 ? wall0 : wall1) = std::chrono::steady_clock::now();
+            (frame == 0 ? real0 : real1) = engine().clock().realMicros;
+        }
+        if (frame == 30) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    };
+    EXPECT_EQ(RunWindow(engine(), options), 0);
+    EXPECT_EQ(ran, 31);
+    // Paced at 120 frames a second, not as fast as the machine goes; the real clock keeps to
+    // the wall clock (within a frame or two: it is read at the start of each frame).
+    const double wall = std::chrono::duration<double>(wall1 - wall0).count();
+    EXPECT_GE(wall, 29.0 / 120.0);
+    EXPECT_NEAR(static_cast<double>(real1 - real0) / 1e6, wall, 0.05);
+    EXPECT_EQ(eng::Screen::width(), 300);
+    EXPECT_EQ(eng::Screen::height(), 500);
+
+    options.beforeFrame = [&](int frame) {
+        if (frame == 3) eng::Application::Quit(7);
+    };
+    EXPECT_EQ(RunWindow(engine(), options), 7);
+}
+
+}  // namespace
+}  // namespace gorran::window
