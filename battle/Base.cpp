@@ -10,18 +10,9 @@
 #include "battle/TotalCoin.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Renderer.h"
 #include "screens/TotalBoosts.h"
-
-namespace {
-// Truncation toward zero, kept inside int: a float beyond the range would be undefined.
-int TruncateToInt(float v) {
-    if (std::isnan(v)) return 0;
-    if (v >= static_cast<float>(INT_MAX)) return INT_MAX;
-    if (v <= static_cast<float>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(v);
-}
-}  // namespace
 
 void Base::Start() {
     PlayerPersistentData* data = PlayerPersistentData::Instance();
@@ -50,7 +41,7 @@ void Base::TakenDamage(float damage) {
     if (damageFx) StartRoutine(HitFlash());
     if (healthBar) healthBar->HealthChange(currentHealth, maxHealth);
     if (faction == Faction::Red) {
-        if (TotalCoin* coins = TotalCoin::Instance()) coins->DropGold(TruncateToInt(damage), transform().position());
+        if (TotalCoin* coins = TotalCoin::Instance()) coins->DropGold(eng::Mathf::TruncToInt(damage), transform().position());
     }
     if (currentHealth <= 0.f) {
         eng::Debug::Log("die");

@@ -80,6 +80,8 @@ struct Mathf {
     static int FloorToInt(float f) { return ToInt(std::floor(f)); }
     static int CeilToInt(float f) { return ToInt(std::ceil(f)); }
     static int RoundToInt(float f) { return ToInt(Round(f)); }
+    // The game's (int) cast: truncation toward zero, saturating, NaN 0.
+    static int TruncToInt(float f) { return ToInt(f); }
 
     // t wrapped into [0, length].
     static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.f, length); }

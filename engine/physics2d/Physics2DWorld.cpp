@@ -396,6 +396,22 @@ inline bool Reaches(float hx, float hy, float hr, float qx, float qy, float r) {
 }
 }  // namespace
 
+template <class Visit>
+void Physics2DWorld::ForEachCandidate(int32_t x0, int32_t y0, int32_t x1, int32_t y1, float qx, float qy, float r,
+                                      Visit&& visit) {
+    for (int32_t y = y0; y <= y1; ++y) {
+        for (int32_t x = x0; x <= x1; ++x) {
+            for (const Entry& e : Cell(x, y)) {
+                if (Reaches(e.x, e.y, e.r, qx, qy, r)) visit(e.id);
+            }
+        }
+    }
+    for (uint32_t id : overflow_) {
+        const Hot& h = hot_[id];
+        if (Reaches(h.x, h.y, h.r, qx, qy, r)) visit(id);
+    }
+}
+
 bool Physics2DWorld::UseGrid(float qx, float qy, float r, int32_t& x0, int32_t& y0, int32_t& x1, int32_t& y1) const {
     if (!gridBuilt_) return false;
     const float reach = r + maxBinnedRadius_;
@@ -440,17 +456,7 @@ int Physics2DWorld::OverlapCircle(Vector2 point, float radius, int layerMask, st
         lowWord = std::min(lowWord, word);
         highWord = std::max(highWord, word);
     };
-    for (int32_t y = y0; y <= y1; ++y) {
-        for (int32_t x = x0; x <= x1; ++x) {
-            for (const Entry& e : Cell(x, y)) {
-                if (Reaches(e.x, e.y, e.r, qx, qy, r)) visit(e.id);
-            }
-        }
-    }
-    for (uint32_t id : overflow_) {
-        const Hot& h = hot_[id];
-        if (Reaches(h.x, h.y, h.r, qx, qy, r)) visit(id);
-    }
+    ForEachCandidate(x0, y0, x1, y1, qx, qy, r, visit);
     // Ranks are creation order: reading the bits back in order sorts the hits.
     for (size_t w = lowWord; w <= highWord && w < hitBits_.size(); ++w) {
         uint64_t bits = hitBits_[w];
@@ -485,17 +491,7 @@ Collider2D* Physics2DWorld::OverlapCircleFirst(Vector2 point, float radius, int 
         best = id;
         bestRank = rank;
     };
-    for (int32_t y = y0; y <= y1; ++y) {
-        for (int32_t x = x0; x <= x1; ++x) {
-            for (const Entry& e : Cell(x, y)) {
-                if (Reaches(e.x, e.y, e.r, qx, qy, r)) visit(e.id);
-            }
-        }
-    }
-    for (uint32_t id : overflow_) {
-        const Hot& h = hot_[id];
-        if (Reaches(h.x, h.y, h.r, qx, qy, r)) visit(id);
-    }
+    ForEachCandidate(x0, y0, x1, y1, qx, qy, r, visit);
     return best != kHole ? proxies_[best].collider : nullptr;
 }
 

@@ -85,6 +85,11 @@ private:
     [[nodiscard]] bool Found(uint32_t id, float qx, float qy, float r, int layerMask) const;
     [[nodiscard]] int32_t CellIndexOf(float x, float y) const;
     [[nodiscard]] bool UseGrid(float qx, float qy, float r, int32_t& x0, int32_t& y0, int32_t& x1, int32_t& y1) const;
+    // Every collider of the cells x0..x1, y0..y1 and of the overflow list whose bounds reach the
+    // query circle; `visit` decides what a candidate is worth.
+    template <class Visit>
+    void ForEachCandidate(int32_t x0, int32_t y0, int32_t x1, int32_t y1, float qx, float qy, float r, Visit&& visit);
+
     // A proxy as a cell holds it: its bounding circle, so the walk reads the cell in order.
     struct Entry {
         float x, y, r;

@@ -8,6 +8,7 @@
 #include "tests/support/World.h"
 
 using namespace eng;
+using eng::test::ExpectRect;
 using eng::test::MakeCanvas;
 using eng::test::MakeFill;
 using eng::test::MakeRect;
@@ -16,12 +17,6 @@ using eng::test::World;
 
 namespace {
 
-void ExpectRect(const Rect& r, float x, float y, float w, float h) {
-    EXPECT_NEAR(r.x, x, 1e-3f);
-    EXPECT_NEAR(r.y, y, 1e-3f);
-    EXPECT_NEAR(r.width, w, 1e-3f);
-    EXPECT_NEAR(r.height, h, 1e-3f);
-}
 
 struct Placement {
     const char* name;

@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +9,14 @@
 #include "engine/ui/RectTransform.h"
 
 namespace eng::test {
+
+// A rect equal to (x, y, w, h) within a thousandth of a pixel.
+inline void ExpectRect(const Rect& r, float x, float y, float w, float h) {
+    EXPECT_NEAR(r.x, x, 1e-3f);
+    EXPECT_NEAR(r.y, y, 1e-3f);
+    EXPECT_NEAR(r.width, w, 1e-3f);
+    EXPECT_NEAR(r.height, h, 1e-3f);
+}
 
 inline RectTransform& Rt(GameObject* go) { return static_cast<RectTransform&>(go->transform()); }
 
