@@ -1,51 +1,204 @@
 // gorran: the game's command line.
+#include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/Autopilot.h"
+#include "battle/PlayerPersistentData.h"
+#include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/util/Random.h"
+#ifdef GORRAN_HAS_WINDOW
+#include "app/window/Window.h"
+#endif
 
 namespace {
 
-void PrintHelp() {
-    std::puts(
-        "usage: gorran <command> [options]\n"
-        "\n"
-        "commands:\n"
-        "  play        boot the first scene and play\n"
-        "  help        this text\n"
-        "\n"
-        "options:\n"
-        "  --frames N  run N frames (default 120)\n");
+constexpr const char* kHelp = R"(usage: gorran <command> [options]
+
+commands:
+  play          boot the first scene and play the battle game
+  runner        the lane runner (not in this build yet)
+  endcard       the playable-ad end card (not in this build yet)
+  help          this text
+
+options of play:
+  --window            play in a window (fails when there is no display)
+  --headless          no window: the bot plays (as with --autopilot)
+  --autopilot         a bot plays through the real UI, headless, and prints a line per battle
+  --battles N         battles the bot plays (default 3)
+  --frames N          stop after N frames
+  --seed S            seed of the random numbers (default 1)
+  --prefs FILE        the preference store (default $XDG_DATA_HOME/gorran/prefs.sqlite3)
+  --screenshot FILE   render frame --frames (default 600) to a PNG and exit
+  --quiet             print warnings and errors only
+
+Without options, play opens a window when a display is available, else the bot plays
+headless. Simulated time runs as fast as the machine allows when headless.
+)";
+
+struct Options {
+    bool window = false;
+    bool headless = false;
+    bool autopilot = false;
+    bool quiet = false;
+    int battles = 3;
+    std::optional<int> frames;
+    int seed = 1;
+    std::string prefs;
+    std::string screenshot;
+};
+
+std::optional<int> ParseInt(std::string_view text) {
+    try {
+        size_t used = 0;
+        int v = std::stoi(std::string(text), &used);
+        if (used != text.size()) return std::nullopt;
+        return v;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+// Fills `o` from the arguments after the command; prints the problem and returns false on a bad one.
+bool ParseOptions(int argc, char** argv, Options& o) {
+    for (int i = 0; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string_view(argv[++i]);
+        };
+        auto number = [&](int& out, int min) {
+            auto v = value();
+            auto n = v ? ParseInt(*v) : std::nullopt;
+            if (!n || *n < min) {
+                std::fprintf(stderr, "gorran: %.*s needs a whole number of at least %d\n", static_cast<int>(a.size()), a.data(), min);
+                return false;
+            }
+            out = *n;
+            return true;
+        };
+        if (a == "--window") o.window = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--autopilot") o.autopilot = true;
+        else if (a == "--quiet") o.quiet = true;
+        else if (a == "--battles") { if (!number(o.battles, 1)) return false; }
+        else if (a == "--seed") { if (!number(o.seed, 0)) return false; }
+        else if (a == "--frames") {
+            int f = 0;
+            if (!number(f, 1)) return false;
+            o.frames = f;
+        } else if (a == "--prefs" || a == "--screenshot") {
+            auto v = value();
+            if (!v || v->empty()) {
+                std::fprintf(stderr, "gorran: %.*s needs a file name\n", static_cast<int>(a.size()), a.data());
+                return false;
+            }
+            (a == "--prefs" ? o.prefs : o.screenshot) = std::string(*v);
+        } else {
+            std::fprintf(stderr, "gorran: unknown option '%.*s' (try --help)\n", static_cast<int>(a.size()), a.data());
+            return false;
+        }
+    }
+    if (o.window && o.headless) {
+        std::fprintf(stderr, "gorran: --window and --headless exclude each other\n");
+        return false;
+    }
+    return true;
+}
+
+void PrintProgress() {
+    auto* data = PlayerPersistentData::Instance();
+    if (data == nullptr) return;
+    std::printf("progress · %s coins · %s gems · timeline %d stage %d · furthest battle %d · food production %.2f\n",
+                data->CurrentCoin().ToString().c_str(), data->CurrentGem().ToString().c_str(), data->TimeLine(),
+                data->GetBattleinTimeLine(), data->GetBattleEnemyinTimeLine(), static_cast<double>(data->FoodProduction()));
+}
+
+int RunHeadless(eng::Engine& engine, const Options& o) {
+    constexpr float kFrame = 1.f / 60.f;
+    const auto wallStart = std::chrono::steady_clock::now();
+    gorran::Autopilot pilot({.battles = o.battles});
+    for (int f = 0; !pilot.Finished() && (!o.frames || f < *o.frames); ++f) {
+        pilot.BeforeFrame();
+        engine.Tick(kFrame);
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    PrintProgress();
+    std::printf("simulated %.0f s in %.1f s of wall time (%.0fx)\n", static_cast<double>(eng::Time::time()), wall,
+                wall > 0 ? static_cast<double>(eng::Time::time()) / wall : 0.0);
+    if (!pilot.problem().empty()) {
+        std::fprintf(stderr, "gorran: the bot stopped: %s\n", pilot.problem().c_str());
+        return 1;
+    }
+    if (static_cast<int>(pilot.reports().size()) < o.battles) {
+        std::fprintf(stderr, "gorran: stopped after %d of %d battles (frame limit)\n",
+                     static_cast<int>(pilot.reports().size()), o.battles);
+    }
+    return 0;
 }
 
 int Play(int argc, char** argv) {
-    int frames = 120;
-    for (int i = 0; i < argc; ++i) {
-        std::string_view a = argv[i];
-        if (a == "--frames" && i + 1 < argc) frames = std::stoi(argv[++i]);
+    Options o;
+    if (!ParseOptions(argc, argv, o)) return 2;
+    if (o.quiet) {
+        eng::SetLogSink([](eng::LogLevel level, std::string_view text) {
+            if (level != eng::LogLevel::Info)
+                std::fprintf(stderr, "[%s] %.*s\n", eng::ToString(level), static_cast<int>(text.size()), text.data());
+        });
     }
-    eng::Engine engine;
-    eng::SceneManager::Register("Boot", [] {});
-    eng::SceneManager::LoadScene("Boot");
-    for (int f = 0; f < frames; ++f) engine.Tick(1.f / 60.f);
-    std::printf("gorran: booted an empty first scene headless and ran %d frames (%.2f s of game time)\n", frames,
-                eng::Time::time());
-    return 0;
+    const std::string prefsPath = o.prefs.empty() ? eng::DefaultPrefsPath().string() : o.prefs;
+    eng::Engine engine(eng::EngineDef{.prefs = eng::OpenPrefsFile(prefsPath)});
+    eng::Random::InitState(o.seed);
+    content::RegisterContent();
+    eng::SceneManager::LoadScene(content::kFirstScene);
+
+#ifdef GORRAN_HAS_WINDOW
+    if (!o.screenshot.empty()) {
+        return gorran::window::RenderScreenshot(engine, o.frames.value_or(600), o.screenshot) ? 0 : 1;
+    }
+    const bool display = gorran::window::DisplayAvailable();
+    if (o.window && !display) {
+        std::fprintf(stderr, "gorran: --window: no display to open a window on (is DISPLAY set?)\n");
+        return 1;
+    }
+    if (!o.headless && !o.autopilot && display) return gorran::window::RunWindow(engine, {});
+    if (o.window) return gorran::window::RunWindow(engine, {});
+    if (!o.headless && !o.autopilot) std::printf("gorran: no display; playing headless with the autopilot\n");
+#else
+    if (!o.screenshot.empty() || o.window) {
+        std::fprintf(stderr, "gorran: this build has no window front-end (SDL2 was not found at configure time)\n");
+        return 1;
+    }
+    if (!o.headless && !o.autopilot) std::printf("gorran: no window in this build; playing headless with the autopilot\n");
+#endif
+    return RunHeadless(engine, o);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[1], "help") == 0 || std::strcmp(argv[1], "--help") == 0) {
-        PrintHelp();
-        return argc < 2 ? 1 : 0;
+    if (argc < 2) {
+        std::fputs(kHelp, stdout);
+        return 1;
     }
     std::string_view command = argv[1];
+    if (command == "help" || command == "--help" || command == "-h") {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
     if (command == "play") return Play(argc - 2, argv + 2);
+    if (command == "runner" || command == "endcard") {
+        std::fprintf(stderr, "gorran: '%s' is not in this build yet\n", argv[1]);
+        return 3;
+    }
     std::fprintf(stderr, "gorran: unknown command '%s' (try --help)\n", argv[1]);
     return 2;
 }

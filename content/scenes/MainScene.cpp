@@ -1,0 +1,133 @@
+#include "content/scenes/MainScene.h"
+
+#include <string>
+
+#include "battle/BackgroundController.h"
+#include "battle/DateTimeController.h"
+#include "battle/FixedWidthCamera.h"
+#include "battle/GameController.h"
+#include "battle/InGamePane.h"
+#include "battle/LosePopup.h"
+#include "battle/Notification.h"
+#include "battle/WinPopup.h"
+#include "content/scenes/MainSceneParts.h"
+#include "content/scenes/UiBuilder.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "screens/MenuPane_GridEvent.h"
+#include "screens/OutofCurrency.h"
+#include "screens/UIManager.h"
+#include "services/InternetConection.h"
+
+namespace content {
+namespace {
+
+using namespace ui;
+
+constexpr int kTimelines = 4;
+constexpr int kBattlesPerTimeline = 6;
+// The menu canvas lies in the camera's view at the field's own depth, so that its objects'
+// world positions are points of the field: the battle's coins fly from where they dropped to
+// the coin counter's world position.
+constexpr float kCameraZ = -10.f;
+constexpr float kCanvasPlaneDistance = 10.f;
+constexpr int kBackgroundSortingOrder = -1000;
+
+eng::Camera* BuildCamera() {
+    eng::GameObject* obj = eng::GameObject::Create("Main Camera");
+    obj->tag = eng::Camera::kMainCameraTag;
+    obj->transform().SetPosition({0.f, 0.f, kCameraZ});
+    auto* cam = obj->AddComponent<eng::Camera>();
+    cam->orthographic = true;
+    cam->backgroundColor = Rgb(0x1E2433);
+    obj->AddComponent<FixedWidthCamera>();
+    obj->AddComponent<eng::AudioListener>();
+    return cam;
+}
+
+void BuildBackground() {
+    eng::GameObject* root = eng::GameObject::Create("Background");
+    auto* bg = root->AddComponent<BackgroundController>();
+    for (int t = 1; t <= kTimelines; ++t) {
+        for (int b = 1; b <= kBattlesPerTimeline; ++b) {
+            bg->backgrounds.push_back(
+                LoadSprite("Sprites/Backgrounds/Timeline" + std::to_string(t) + "Battle" + std::to_string(b)));
+        }
+    }
+    auto renderer = [&](const char* name, eng::Ref<eng::Sprite> sprite) {
+        auto* r = eng::GameObject::Create(name, &root->transform())->AddComponent<eng::SpriteRenderer>();
+        r->sprite = std::move(sprite);
+        r->sortingOrder = kBackgroundSortingOrder;
+        return r;
+    };
+    bg->normalBg = renderer("NormalBackground", bg->backgrounds.front());
+    bg->zombieBg = renderer("ZombieRushBackground", LoadSprite("Sprites/Backgrounds/ZombieRush"));
+    bg->zombieBg->gameObject().SetActive(false);
+}
+
+eng::GameObject* BuildCanvas(eng::Camera& cam) {
+    eng::GameObject* obj = eng::GameObject::Create<eng::RectTransform>("Canvas");
+    auto* canvas = obj->AddComponent<eng::Canvas>();
+    canvas->worldCamera = &cam;
+    canvas->planeDistance = kCanvasPlaneDistance;
+    canvas->SetRenderMode(eng::RenderMode::ScreenSpaceCamera);
+    auto* scaler = obj->AddComponent<eng::CanvasScaler>();
+    scaler->SetUiScaleMode(eng::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(kReference);
+    scaler->SetMatchWidthOrHeight(0.5f);
+    return obj;
+}
+
+// The screens in Screens order, under one parent so that later pieces (bar, popups) draw over them.
+void BuildScreens(eng::GameObject& canvas, UIManager& ui) {
+    eng::GameObject* holder = Node(canvas, "Screens", Fill());
+    ui.screens.resize(main::kScreenCount);
+    for (int i = 0; i < main::kScreenCount; ++i) {
+        const auto screen = static_cast<Screens>(i);
+        UIScreen* built = nullptr;
+        switch (screen) {
+            case Screens::Battle: built = main::BuildBattleScreen(*holder); break;
+            case Screens::InGame: {
+                InGamePane* pane = nullptr;
+                built = main::BuildInGameScreen(*holder, pane);
+                ui.inGamePane = pane;
+                break;
+            }
+            case Screens::InZombieGame: built = main::BuildZombieScreen(*holder); break;
+            default: built = main::BuildPlaceholderScreen(*holder, screen); break;
+        }
+        ui.screens[static_cast<size_t>(i)] = built;
+    }
+}
+
+}  // namespace
+
+void BuildMainScene() {
+    eng::Camera* cam = BuildCamera();
+    BuildBackground();
+    eng::GameObject::Create("DateTimeController")->AddComponent<DateTimeController>();
+    eng::GameObject::Create("GameController")->AddComponent<GameController>();
+
+    eng::GameObject* canvas = BuildCanvas(*cam);
+    auto* ui = canvas->AddComponent<UIManager>();
+    eng::Transform* coinLanding = main::BuildHud(*canvas);
+    BuildScreens(*canvas, *ui);
+    ui->mainMenu = main::BuildMenuBar(*canvas);
+    main::BuildBoostsPane(*canvas);
+    ui->winPopup = main::BuildWinPopup(*canvas);
+    ui->losePopup = main::BuildLosePopup(*canvas);
+    ui->outofCurrency = main::BuildOutofCurrency(*canvas);
+    ui->internetPopup = main::BuildInternetPopup(*canvas);
+    main::BuildCoinEffect(*canvas, *coinLanding);
+    ui->notification = main::BuildToast(*canvas);
+
+    main::BuildStarterPanel();
+}
+
+void RegisterMainTemplates() { main::RegisterTemplates(); }
+
+}  // namespace content

@@ -1,0 +1,198 @@
+// The menu's header, its screens and the bottom bar.
+#include <array>
+#include <string>
+
+#include "battle/PlayerPersistentData.h"
+#include "content/scenes/MainSceneParts.h"
+#include "content/scenes/UiBuilder.h"
+#include "screens/BattlePane.h"
+#include "screens/Currency.h"
+#include "screens/HiddenStarterPanel.h"
+#include "screens/MenuPane_GridEvent.h"
+#include "screens/TotalBoosts.h"
+#include "screens/UIManager.h"
+#include "screens/UIScreen.h"
+
+namespace content::main {
+namespace {
+
+using namespace ui;
+
+constexpr float kHudHeight = 150.f;
+constexpr float kBarHeight = 180.f;
+constexpr int kBarEntries = 5;
+// The bar's icons rest at this local position and rise to kIconSelected on the open entry.
+constexpr eng::Vector2 kIconRest{-13.5f, -6.5f};
+constexpr eng::Vector2 kIconSelected{-13.5f, 80.f};
+
+constexpr eng::Color kShortcutColour = Rgb(0x2E3A52);
+
+// Returns the currency's icon.
+eng::Image* CurrencyLabel(eng::GameObject& hud, const char* name, float anchorX, CurrencyType type, const char* sprite) {
+    eng::GameObject* group = Node(hud, name, At({anchorX, 0.5f}, {0.f, 0.f}, {400.f, 100.f}));
+    eng::Image* icon = Icon(*group, "Icon", At({0.f, 0.5f}, {50.f, 0.f}, {80.f, 80.f}), LoadSprite(sprite));
+    auto* currency = group->AddComponent<Currency>();
+    currency->valueTxt = Label(*group, "Value", At({0.f, 0.5f}, {250.f, 0.f}, {280.f, 80.f}), "0", 48,
+                               eng::Color::white(), eng::TextAnchor::MiddleLeft);
+    currency->type = type;
+    return icon;
+}
+
+eng::GameObject* Shortcut(eng::GameObject& parent, const char* name, eng::Vector2 fromTopRight, const char* caption) {
+    return &ButtonObj(parent, name, At({1.f, 1.f}, fromTopRight, {120.f, 120.f}),
+                      {.colour = kShortcutColour, .text = caption, .fontSize = 26})
+                ->gameObject();
+}
+
+const char* TitleOf(Screens screen) {
+    switch (screen) {
+        case Screens::Dungeons: return "Dungeons";
+        case Screens::Upgrades: return "Upgrades";
+        case Screens::Battle: return "Battle";
+        case Screens::Item: return "Cards";
+        case Screens::Shop: return "Shop";
+        case Screens::InGame: return "Battle";
+        case Screens::RateUs: return "Rate Us";
+        case Screens::Setting: return "Settings";
+        case Screens::InZombieGame: return "Zombie Rush";
+    }
+    return "";
+}
+
+void HideStarterPanel() {
+    if (HiddenStarterPanel::instance) HiddenStarterPanel::instance->HiddenStarter();
+}
+
+}  // namespace
+
+eng::Transform* BuildHud(eng::GameObject& canvas) {
+    eng::GameObject& hud = Panel(canvas, "Hud", TopBand(kHudHeight), Rgb(0x141925, 0.8f))->gameObject();
+    eng::Image* coin = CurrencyLabel(hud, "Coins", 0.22f, CurrencyType::Coin, "Sprites/UI/Coin");
+    CurrencyLabel(hud, "Gems", 0.72f, CurrencyType::Gem, "Sprites/UI/Gem");
+    return &coin->transform();
+}
+
+UIScreen* ScreenRoot(eng::GameObject& parent, std::string_view name, bool open) {
+    eng::GameObject* root = Node(parent, std::string(name), Fill());
+    auto* screen = root->AddComponent<UIScreen>();
+    // A closed screen's components have their first frame when it is first opened.
+    root->SetActive(open);
+    return screen;
+}
+
+UIScreen* BuildBattleScreen(eng::GameObject& parent) {
+    UIScreen* screen = ScreenRoot(parent, "BattleScreen", true);
+    eng::GameObject& root = screen->gameObject();
+    auto* pane = root.AddComponent<BattlePane>();
+
+    // The arrow is its picture alone: a disabled picture hides the arrow and takes no taps, so
+    // it carries no caption that would stay on show.
+    const ButtonDef arrow{.colour = Rgb(0xFFE14D)};
+    eng::Button* prev = ButtonObj(root, "Prev", At({0.5f, 0.f}, {-340.f, 540.f}, {90.f, 120.f}), arrow);
+    eng::Button* next = ButtonObj(root, "Next", At({0.5f, 0.f}, {340.f, 540.f}, {90.f, 120.f}), arrow);
+    OnClick(*prev, pane, &BattlePane::PrevBattle);
+    OnClick(*next, pane, &BattlePane::NextBattle);
+    pane->prevImg = prev->gameObject().GetComponent<eng::Image>();
+    pane->nextImg = next->gameObject().GetComponent<eng::Image>();
+    pane->battleTxt = Label(root, "BattleLabel", At({0.5f, 0.f}, {0.f, 540.f}, {480.f, 110.f}), "Battle 1", 64);
+
+    eng::Button* fight = ButtonObj(root, "Fight", At({0.5f, 0.f}, {0.f, 340.f}, {460.f, 150.f}),
+                                   {.colour = Rgb(0xD9482B), .text = "FIGHT", .fontSize = 72});
+    OnClick(*fight, pane, &BattlePane::Fight);
+    // The start panel tells a new player to fight; the first Fight retires it.
+    fight->onClick.AddListener(HideStarterPanel);
+    pane->fightBtn = &fight->gameObject();
+
+    // Shortcuts to screens and popups of their own; the settings screen opens over this one.
+    pane->settingIcon = Shortcut(root, "Settings", {-100.f, -230.f}, "Settings");
+    pane->settingIcon->GetComponent<eng::Button>()->onClick.AddListener([] {
+        if (UIManager* ui = UIManager::Instance(); ui != nullptr && ui->screen(Screens::Setting) != nullptr) {
+            ui->screen(Screens::Setting)->OnOpened();
+        }
+    });
+    // The chest and the spin wheel get their actions with their own popups.
+    pane->chestIcon = Shortcut(root, "Chest", {-240.f, -230.f}, "Chest");
+    pane->spinIcon = Shortcut(root, "Spin", {-380.f, -230.f}, "Spin");
+    ButtonObj(root, "Boosts", At({0.f, 1.f}, {120.f, -380.f}, {180.f, 120.f}),
+              {.colour = kShortcutColour, .text = "Boosts", .fontSize = 34}, [] {
+                  if (TotalBoosts* boosts = TotalBoosts::Instance()) boosts->OpenBoostPane();
+              });
+    return screen;
+}
+
+UIScreen* BuildPlaceholderScreen(eng::GameObject& parent, Screens which) {
+    const std::string title = TitleOf(which);
+    std::string name = title;
+    std::erase(name, ' ');
+    UIScreen* screen = ScreenRoot(parent, name + "Screen", false);
+    eng::GameObject& root = screen->gameObject();
+    const bool onTop = which == Screens::RateUs || which == Screens::Setting;
+    if (!onTop) {
+        Label(root, "Title", At({0.5f, 1.f}, {0.f, -330.f}, {900.f, 120.f}), title, 72);
+        return screen;
+    }
+    // Opened over the battle screen: a card that leaves the screen beneath usable.
+    eng::GameObject& card = Panel(root, "Card", Centre({0.f, 380.f}, {800.f, 420.f}), Rgb(0x232B3D, 0.95f), true)
+                                ->gameObject();
+    Label(card, "Title", At({0.5f, 1.f}, {0.f, -90.f}, {700.f, 110.f}), title, 64);
+    eng::Button* close = ButtonObj(card, "Close", At({0.5f, 0.f}, {0.f, 100.f}, {320.f, 120.f}),
+                                   {.colour = Rgb(0x3A7BD5), .text = "Close"});
+    OnClick(*close, screen, &UIScreen::OnClosed);
+    return screen;
+}
+
+MenuPane_GridEvent* BuildMenuBar(eng::GameObject& canvas) {
+    eng::Image* background = Panel(canvas, "MenuBar", BottomBand(kBarHeight), Rgb(0x141925), true);
+    eng::GameObject& bar = background->gameObject();
+    bar.tag = EventHolder::kBackgroundTag;
+    auto* menu = bar.AddComponent<MenuPane_GridEvent>();
+
+    static constexpr std::array<const char*, kBarEntries> kNames{"Dungeons", "Upgrades", "Battle", "Cards", "Shop"};
+    static constexpr std::array<uint32_t, kBarEntries> kIconColours{0x8E5BD9, 0x5BC96B, 0xD9482B, 0x3FA7E0, 0xF5C518};
+    const int open = static_cast<int>(Screens::Battle);
+    auto entryPlace = [](int i) {
+        return At({(static_cast<float>(i) + 0.5f) / kBarEntries, 0.5f}, {}, {216.f, kBarHeight});
+    };
+    // The entries come first: a click opens the screen at the entry's sibling index.
+    for (int i = 0; i < kBarEntries; ++i) {
+        eng::Image* entry = Panel(bar, kNames[i], entryPlace(i), Rgb(0x1D2433), true);
+        eng::GameObject& e = entry->gameObject();
+        e.tag = "FirstItem";
+        Label(e, "Label", At({0.5f, 0.f}, {0.f, 28.f}, {210.f, 50.f}), kNames[i], 30, Rgb(0xC9CED8));
+        Panel(e, "Highlight", Fill(6.f), Rgb(0xFFFFFF, 0.18f))->gameObject().SetActive(i == open);
+        Panel(e, "Icon", Centre(i == open ? kIconSelected : kIconRest, {100.f, 100.f}), Rgb(kIconColours[i]));
+        menu->items.emplace_back(&e);
+    }
+    auto badge = [&](int entry) {
+        eng::GameObject& b = Panel(*menu->items[entry], "Notice", Centre({72.f, 60.f}, {44.f, 44.f}), Rgb(0xE53935))
+                                 ->gameObject();
+        b.SetActive(false);
+        return &b;
+    };
+    auto arrow = [&](int entry) {
+        eng::Image* a = Icon(*menu->items[entry], "Arrow", Centre({0.f, 200.f}, {80.f, 80.f}), LoadSprite("Sprites/UI/Arrow"));
+        a->gameObject().SetActive(false);
+        return &RectOf(a->gameObject());
+    };
+    menu->upgradeNotice = badge(static_cast<int>(Screens::Upgrades));
+    menu->itemNotice = badge(static_cast<int>(Screens::Item));
+    menu->upgradeArrow = arrow(static_cast<int>(Screens::Upgrades));
+    menu->itemArrow = arrow(static_cast<int>(Screens::Item));
+
+    // Over the entries, so that a locked entry's tap lands on its lock.
+    auto lock = [&](Screens entry) {
+        const int i = static_cast<int>(entry);
+        eng::GameObject& l = Panel(bar, std::string(kNames[i]) + "Lock", entryPlace(i), Rgb(0x0B0E14, 0.75f), true)
+                                 ->gameObject();
+        l.tag = "SecondItem";
+        Icon(l, "Icon", Centre({0.f, 10.f}, {90.f, 90.f}), LoadSprite("Sprites/UI/Lock"));
+        return &l;
+    };
+    menu->dungeonLock = lock(Screens::Dungeons);
+    menu->upgradeLock = lock(Screens::Upgrades);
+    menu->itemLock = lock(Screens::Item);
+    menu->shopLock = lock(Screens::Shop);
+    return menu;
+}
+
+}  // namespace content::main

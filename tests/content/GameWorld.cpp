@@ -1,0 +1,58 @@
+#include "tests/content/GameWorld.h"
+
+#include "content/Content.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace content_test {
+
+GameWorld::GameWorld() { content::RegisterContent(); }
+
+void GameWorld::Boot() {
+    eng::SceneManager::LoadScene(content::kFirstScene);
+    RunFrames(1);  // the load of the first scene lands
+    RunFor(1.1f);  // the splash loads "Main" at its first frame and fills its bar for 1 s
+}
+
+void GameWorld::SettleAfterLoad() {
+    // The load lands at the end of this frame; the new scene's first frames run in the next,
+    // and the objects those make start one frame later.
+    RunFrames(3);
+}
+
+UIManager& GameWorld::ui() const { return *UIManager::Instance(); }
+
+BattlePane& GameWorld::battlePane() const {
+    return *ui().screen(Screens::Battle)->GetComponent<BattlePane>();
+}
+
+eng::GameObject* GameWorld::Find(eng::GameObject& root, std::string_view name) {
+    for (eng::Transform* child : root.transform().children()) {
+        if (child->gameObject().name == name) return &child->gameObject();
+        if (eng::GameObject* found = Find(child->gameObject(), name)) return found;
+    }
+    return nullptr;
+}
+
+std::string GameWorld::Blocker(eng::GameObject& obj) {
+    eng::Canvas::ForceUpdateCanvases();
+    const eng::Vector2 centre = static_cast<eng::RectTransform&>(obj.transform()).screenCenter();
+    const eng::GameObject* top = eng::EventSystem::Get().RaycastTop(centre);
+    if (top == nullptr) return "nothing";
+    return top->transform().IsChildOf(obj.transform()) ? "" : top->name;
+}
+
+std::vector<eng::GameObject*> GameWorld::ShownButtons(eng::GameObject& root) {
+    std::vector<eng::GameObject*> out;
+    for (eng::Button* b : root.GetComponentsInChildren<eng::Button>()) {
+        const eng::Graphic* picture = b->targetGraphic.Get();
+        if (picture != nullptr && picture->isActiveAndEnabled()) out.push_back(&b->gameObject());
+    }
+    return out;
+}
+
+}  // namespace content_test
