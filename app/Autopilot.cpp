@@ -9,7 +9,9 @@
 #include "battle/PlayerPersistentData.h"
 #include "battle/InGamePane.h"
 #include "battle/WinPopup.h"
+#include "content/Content.h"
 #include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -57,7 +59,8 @@ ResultPopup* ShownResult(UIManager& ui) {
 }  // namespace
 
 void Autopilot::BeforeFrame() {
-    if (finished_) return;
+    // Until the splash has handed over to "Main" there is nothing to look at.
+    if (finished_ || eng::SceneManager::GetActiveScene().name() != content::kMainScene) return;
     switch (state_) {
         case State::Menu: InMenu(); break;
         case State::Battle: InBattle(); break;

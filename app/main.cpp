@@ -37,8 +37,8 @@ options of play:
   --frames N          stop after N frames
   --seed S            seed of the random numbers (default 1)
   --prefs FILE        the preference store (default $XDG_DATA_HOME/gorran/prefs.sqlite3)
-  --screenshot FILE   render frame --frames (default 600) to a PNG and exit
-  --quiet             print warnings and errors only
+  --screenshot FILE   let the bot play and render frame --frames (default 600) to a PNG, then exit
+  --verbose           print the engine log's information lines too (else warnings and errors only)
 
 Without options, play opens a window when a display is available, else the bot plays
 headless. Simulated time runs as fast as the machine allows when headless.
@@ -48,7 +48,7 @@ struct Options {
     bool window = false;
     bool headless = false;
     bool autopilot = false;
-    bool quiet = false;
+    bool verbose = false;
     int battles = 3;
     std::optional<int> frames;
     int seed = 1;
@@ -85,10 +85,14 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             out = *n;
             return true;
         };
+        if (a == "--help" || a == "-h") {
+            std::fputs(kHelp, stdout);
+            std::exit(0);
+        }
         if (a == "--window") o.window = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--autopilot") o.autopilot = true;
-        else if (a == "--quiet") o.quiet = true;
+        else if (a == "--verbose") o.verbose = true;
         else if (a == "--battles") { if (!number(o.battles, 1)) return false; }
         else if (a == "--seed") { if (!number(o.seed, 0)) return false; }
         else if (a == "--frames") {
@@ -148,7 +152,7 @@ int RunHeadless(eng::Engine& engine, const Options& o) {
 int Play(int argc, char** argv) {
     Options o;
     if (!ParseOptions(argc, argv, o)) return 2;
-    if (o.quiet) {
+    if (!o.verbose) {
         eng::SetLogSink([](eng::LogLevel level, std::string_view text) {
             if (level != eng::LogLevel::Info)
                 std::fprintf(stderr, "[%s] %.*s\n", eng::ToString(level), static_cast<int>(text.size()), text.data());
@@ -162,7 +166,12 @@ int Play(int argc, char** argv) {
 
 #ifdef GORRAN_HAS_WINDOW
     if (!o.screenshot.empty()) {
-        return gorran::window::RenderScreenshot(engine, o.frames.value_or(600), o.screenshot) ? 0 : 1;
+        // The bot plays meanwhile, so the picture shows a battle rather than the idle menu.
+        gorran::Autopilot pilot({.battles = o.battles});
+        return gorran::window::RenderScreenshot(engine, o.frames.value_or(600), o.screenshot, nullptr,
+                                                [&](int) { pilot.BeforeFrame(); })
+                   ? 0
+                   : 1;
     }
     const bool display = gorran::window::DisplayAvailable();
     if (o.window && !display) {

@@ -40,7 +40,7 @@ void InGamePane::Start() {
     foodAds = FoodForAd(data->FoodProduction());
     if (foodAdsTxt) foodAdsTxt->SetText(std::to_string(foodAds));
     if (pauseBtn) pauseBtn->SetActive(data->NumberPlay() > 1);
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundName::BG_InGame);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGMusic(SoundName::BG_InGame);
 }
 
 void InGamePane::Update() {

@@ -18,8 +18,9 @@ public:
     void PlayBGMusic(SoundName sound);
     void StopBGMusic();
 
-    // Every request since creation, in order (effects and music apart), for tests and the
-    // autopilot's transcript.
+    // The latest requests, in order (effects and music apart), for tests: at least the last
+    // kKeptRequests; older ones are dropped so a long run does not grow without bound.
+    static constexpr size_t kKeptRequests = 256;
     struct Request {
         SoundName sound;
         bool music;
@@ -32,5 +33,6 @@ protected:
     void Awake() override;
 
 private:
+    void Record(Request r);
     std::vector<Request> requests_;
 };

@@ -48,7 +48,7 @@ void MenuPane_GridEvent::Shake(eng::GameObject& notice) {
 }
 
 void MenuPane_GridEvent::Set() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SoundName::BG_MainInterface);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGMusic(SoundName::BG_MainInterface);
     PlayerPersistentData* data = PlayerPersistentData::Instance();
     if (data == nullptr) return;
     const int plays = data->NumberPlay();

@@ -66,6 +66,15 @@ TEST_F(StartupTest, TheSplashLoadsMainFillsItsBarForOneSecondThenHides) {
     EXPECT_EQ(Target::loads, 1);
 }
 
+TEST_F(StartupTest, TheSoundManagerKeepsOnlyTheLatestRequests) {
+    auto* manager = GameObject::Create("Sound")->AddComponent<SoundManager>();
+    for (size_t i = 0; i < 10 * SoundManager::kKeptRequests; ++i) manager->PlaySound(SoundName::UI_Click);
+    manager->PlayBGMusic(SoundName::BG_InGame);
+    EXPECT_GE(manager->requests().size(), SoundManager::kKeptRequests);
+    EXPECT_LT(manager->requests().size(), 2 * SoundManager::kKeptRequests);
+    EXPECT_EQ(manager->requests().back(), (SoundManager::Request{SoundName::BG_InGame, true}));
+}
+
 TEST_F(StartupTest, TheSoundManagerRecordsRequestsStopsMusicAndSurvivesLoads) {
     GameObject* go = GameObject::Create("Sound");
     auto* manager = go->AddComponent<SoundManager>();

@@ -1,5 +1,7 @@
 #include "screens/MenuPane_GridEvent.h"
 
+#include "battle/SoundManager.h"
+
 #include "engine/tween/Tween.h"
 #include "tests/screens/MenuWorld.h"
 #include "tests/support/Pointer.h"
@@ -44,6 +46,13 @@ INSTANTIATE_TEST_SUITE_P(PlayCounts, MenuBarLocks,
                          ::testing::Values(LockCase{0, true, true, false, false}, LockCase{1, false, true, true, false},
                                            LockCase{3, false, true, true, false}, LockCase{4, false, false, true, true},
                                            LockCase{9, false, false, true, true}));
+
+TEST_F(MenuBarTest, SetUpAsksForTheMenuMusic) {
+    auto* sound = eng::GameObject::Create("Sound")->AddComponent<SoundManager>();
+    Start(0);
+    ASSERT_FALSE(sound->requests().empty());
+    EXPECT_EQ(sound->requests().front(), (SoundManager::Request{SoundName::BG_MainInterface, true}));
+}
 
 TEST_F(MenuBarTest, TutorialArrowsShowOncePerInstall) {
     eng::PlayerPrefs::SetInt("TutorialUpgrades", 1);
