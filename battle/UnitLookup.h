@@ -54,6 +54,10 @@ public:
     // distance from `self` whose unit is not of `side` and not dead (ties: the later one).
     [[nodiscard]] SeekResult Seek(eng::Vector2 point, float radius, const eng::Vector3& self, int mask, Faction side);
 
+    // False only when no collider on `mask` can touch the circle: the query would find none.
+    // A frame's attack scans mostly find nothing, and this answers them without the query.
+    [[nodiscard]] bool AnyWithin(eng::Vector2 point, float radius, int mask);
+
     void NoteDeath() { ++changes_; }
     void Invalidate() { ++changes_; }
 
@@ -66,7 +70,9 @@ private:
         bool none = false;  // no unit above it; reported
     };
     // Live enemies of one side, by coordinate, in the query's order: the nearest-enemy loop
-    // reads them in blocks that the compiler can vectorise.
+    // reads them in whole blocks that the compiler can vectorise, the last one padded with
+    // places too far to be anyone's nearest.
+    static constexpr size_t kBlock = 16;
     struct Candidates {
         std::vector<float> x, y, z;
         void clear() {
@@ -79,6 +85,14 @@ private:
             y.push_back(at.y);
             z.push_back(at.z);
         }
+        void Pad() {
+            constexpr float kNowhere = 1e30f;  // squared: infinity, beyond every bound
+            while (x.size() % kBlock != 0) push({kNowhere, kNowhere, kNowhere});
+        }
+    };
+    // A collider's centre and a radius its shape never reaches past.
+    struct Bound {
+        float x, y, reach;
     };
     // Every collider on one mask, as of one frame.
     struct Gathered {
@@ -86,10 +100,13 @@ private:
         int frame = -1;
         uint64_t changes = 0;
         bool empty = true;
+        bool finite = true;  // every centre is a place: else every warrior asks the query
         eng::Vector3 first;  // the first collider's position
         Unit* last = nullptr;
         float minX = 0, maxX = 0, minY = 0, maxY = 0;  // around the shapes' centres
         Candidates live[2];                             // live units not of side [Blue, Red]
+        std::vector<Bound> byX;                         // every collider, by centre x
+        float maxReach = 0;
     };
     Unit* Resolve(eng::Collider2D& collider);
     Gathered& Gather(int mask);

@@ -62,12 +62,12 @@ void Warrior::Start() {
 
     if (!anim.empty() && anim[0]) {
         if (const eng::SkeletonData* data = anim[0]->data()) eventData = data->FindEvent(eventName);
-        anim[0]->state().Event.AddListener(this, [this](eng::TrackEntry&, const eng::SkeletonEvent& e) { OnAnimationEvent(e); });
+        anim[0]->state().Event.AddListener(
+            this, [this](eng::TrackEntry&, const eng::SkeletonEvent& e) { OnAnimationEvent(e); });
     } else {
         eng::Debug::LogError("Warrior '" + gameObject().name + "' has no skeleton: it never hits");
     }
 
-    lookup_ = &UnitLookup::Current();
     // The objects of a unit never change after it is built; the bar's canvas is inactive until
     // the first hit, so the search includes inactive objects.
     renderer_ = GetComponentInChildren<eng::Renderer>(true);
@@ -101,6 +101,11 @@ void Warrior::ApplyDrawOrder() {
     if (eng::Canvas* c = canvas_.Get()) c->SetSortingOrder(order + 1);
 }
 
+UnitLookup& Warrior::Lookup() {
+    if (lookup_ == nullptr) lookup_ = &UnitLookup::Current();
+    return *lookup_;
+}
+
 eng::Vector2 Warrior::ScanOrigin() const {
     return XY(point ? point->position() : transform().position());
 }
@@ -108,7 +113,7 @@ eng::Vector2 Warrior::ScanOrigin() const {
 void Warrior::Movement() {
     const eng::Vector2 origin = ScanOrigin();
     const UnitLookup::SeekResult seek =
-        lookup_->Seek(origin, kSeekRadius, transform().position(), enemyLayer, faction);
+        Lookup().Seek(origin, kSeekRadius, transform().position(), enemyLayer, faction);
     if (!seek.found) return;
     const eng::Vector3 direction = seek.direction;
     // The unit faced is the last one examined, whatever its side or state: not the nearest.
@@ -137,7 +142,9 @@ void Warrior::Movement() {
 
 void Warrior::PressTheAttack() {
     isMoving = false;
-    if (eng::Physics2D::OverlapCircleNonAlloc(ScanOrigin(), range, hits_, enemyLayer) == 0) {
+    const eng::Vector2 origin = ScanOrigin();
+    if (!Lookup().AnyWithin(origin, range, enemyLayer) ||
+        eng::Physics2D::OverlapCircleNonAlloc(origin, range, hits_, enemyLayer) == 0) {
         isTargeting = false;
         if (rb) rb->SetIsKinematic(false);
         return;
@@ -151,7 +158,7 @@ void Warrior::PressTheAttack() {
         const float d = eng::Vector3::Distance(c->transform().position(), self);
         if (d <= best) {
             best = d;
-            target = lookup_->Find(*c);
+            target = Lookup().Find(*c);
             found = true;
         }
     }
@@ -200,7 +207,9 @@ void Warrior::TakenDamage(float damage) {
         bar->HealthChange(currentHealth, maxHealth);
     }
     GameController* game = GameController::Instance();
-    if (game != nullptr && game->curMode == GameMode::Battle) CountQuestProgress(QuestType::DealDamage, TruncateToInt(damage));
+    if (game != nullptr && game->curMode == GameMode::Battle) {
+        CountQuestProgress(QuestType::DealDamage, TruncateToInt(damage));
+    }
     if (currentHealth <= 0.f) {
         eng::Debug::Log("die");
         Die();
@@ -210,7 +219,7 @@ void Warrior::TakenDamage(float damage) {
 void Warrior::Die() {
     if (isDie) return;
     isDie = true;
-    if (lookup_ != nullptr) lookup_->NoteDeath();
+    Lookup().NoteDeath();
 
     if (anim.size() > 2 && anim[2]) anim[2]->gameObject().SetActive(true);
     eng::SkeletonAnimation* corpse = anim.size() > 1 ? anim[1].Get() : nullptr;

@@ -76,8 +76,9 @@ private:
     void OnAnimationEvent(const eng::SkeletonEvent& e);
     void ApplyDrawOrder();
     [[nodiscard]] eng::Vector2 ScanOrigin() const;
+    [[nodiscard]] UnitLookup& Lookup();
 
-    UnitLookup* lookup_ = nullptr;       // the engine's; it outlives every unit
+    UnitLookup* lookup_ = nullptr;       // the engine's, found on first use; it outlives every unit
     eng::Ref<eng::Renderer> renderer_;   // the first renderer among the unit's objects
     eng::Ref<eng::Canvas> canvas_;       // the first canvas among them: the health bar's
     // Query results, kept so that the per-frame scans allocate nothing once warmed up.

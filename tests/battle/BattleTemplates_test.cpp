@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "battle/Acher.h"
@@ -5,6 +6,7 @@
 #include "battle/Canon.h"
 #include "battle/ContentTemplates.h"
 #include "battle/Elite.h"
+#include "battle/GameController.h"
 #include "battle/FireWarrior.h"
 #include "battle/HealthBar.h"
 #include "battle/Helicopter.h"
@@ -13,6 +15,7 @@
 #include "content/templates/BattleTemplates.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -163,6 +166,31 @@ TEST_F(BattleTemplates, TheCoinAndTheBaseBarAreRegisteredToo) {
         EXPECT_NE(eng::Instantiate(name), nullptr);
     }
     EXPECT_NE(eng::Instantiate(kBaseHealthBarTemplate)->GetComponent<HealthBar>(), nullptr);
+    EXPECT_EQ(Lines(LogLevel::Error), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// The real templates fight: two melee units of battle 1 walk together, strike on their hit
+// events and one of them falls, without an error line.
+TEST_F(BattleTemplates, TwoRealUnitsMeetAndFightToADeath) {
+    eng::GameObject::Create("GameController")->AddComponent<GameController>()->SetEnabled(false);
+    eng::GameObject* blueObject = eng::Instantiate(UnitTemplateName(1, 1, false, UnitKind::Melee), eng::Vector3{-1.f, -0.47f, 0.f},
+                                                   eng::Quaternion::identity());
+    eng::GameObject* redObject = eng::Instantiate(UnitTemplateName(1, 1, true, UnitKind::Melee), eng::Vector3{1.f, -0.47f, 0.f},
+                                                  eng::Quaternion::identity());
+    ASSERT_NE(blueObject, nullptr);
+    ASSERT_NE(redObject, nullptr);
+    Warrior* blue = blueObject->GetComponent<Warrior>();
+    Warrior* red = redObject->GetComponent<Warrior>();
+    RunFrames(1);
+    EXPECT_GT(blue->rb->velocity.x, 0.f);
+    EXPECT_LT(red->rb->velocity.x, 0.f);
+    for (int i = 0; i < 60 * 120 && !blue->isDie && !red->isDie; ++i) RunFrames(1);
+    EXPECT_TRUE(blue->isDie || red->isDie);
+    EXPECT_LE(std::min(blue->currentHealth, red->currentHealth), 0.f);
     EXPECT_EQ(Lines(LogLevel::Error), std::vector<std::string>{});
 }
 

@@ -328,3 +328,41 @@ TEST_F(WarriorTest, TheGatheredSeekAnswersAsTheQueryDoes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The attack step skips its query when the gathered lanes say nothing can be in range: that
+// answer must never hide a collider the query would find, whatever the shapes' sizes, turns
+// and scales.
+TEST_F(WarriorTest, NothingInRangeMeansTheQueryFindsNothing) {
+    LoadMain();
+    UnitLookup& lookup = UnitLookup::Current();
+    eng::Rng rng(5);
+    for (int i = 0; i < 300; ++i) {
+        eng::GameObject* go = eng::GameObject::Create("Shape");
+        go->layer = Layers::kEnemy;
+        go->transform().SetPosition({rng.Range(-6.f, 6.f), rng.Range(-2.f, 2.f), 0.f});
+        go->transform().SetLocalScale({rng.Range(-2.f, 2.f), rng.Range(-2.f, 2.f), 1.f});
+        go->transform().SetLocalEulerAngles({0.f, 0.f, rng.Range(0.f, 360.f)});
+        if (i % 2 == 0) {
+            go->AddComponent<eng::CircleCollider2D>()->SetRadius(rng.Range(0.f, 0.4f));
+        } else {
+            go->AddComponent<eng::BoxCollider2D>()->SetSize({rng.Range(0.f, 0.8f), rng.Range(0.f, 0.8f)});
+        }
+        go->AddComponent<battle_test::Dummy>();
+    }
+    RunFrames(1);
+    lookup.Invalidate();
+    int skipped = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const eng::Vector2 p{rng.Range(-8.f, 8.f), rng.Range(-3.f, 3.f)};
+        const float r = rng.Range(0.f, 0.8f);
+        if (lookup.AnyWithin(p, r, 1 << Layers::kEnemy)) continue;
+        ++skipped;
+        EXPECT_TRUE(eng::Physics2D::OverlapCircleAll(p, r, 1 << Layers::kEnemy).empty()) << p.x << ", " << p.y << " r " << r;
+    }
+    EXPECT_GT(skipped, 100);
+    EXPECT_FALSE(lookup.AnyWithin({0.f, 0.f}, 1.f, 1 << Layers::kAlly));
+}
+
+}  // namespace
