@@ -15,10 +15,17 @@
 #include "app/window/InputMapping.h"
 #include "app/window/SdlBackend.h"
 #include "app/window/Window.h"
+#include "content/Content.h"
+#include "engine/scene/SceneManager.h"
+#include "screens/BattlePane.h"
+#include "screens/UIManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/UiTestKit.h"
 #include "tests/support/World.h"
@@ -259,6 +266,56 @@ TEST_F(XvfbWindowTest, TheScreenFollowsTheWindowAndTheRunEndsWhenAsked) {
         if (frame == 3) eng::Application::Quit(7);
     };
     EXPECT_EQ(RunWindow(engine(), options), 7);
+}
+
+// The game itself in a real window: the splash hands over to "Main", a click on Fight sent
+// through SDL's event queue opens the in-battle screen.
+TEST_F(XvfbWindowTest, ClickingFightInTheWindowStartsTheBattle) {
+    Xvfb x;
+    if (x.display().empty()) GTEST_SKIP() << "no X server for the window test: " << x.why();
+    ScopedEnv display("DISPLAY", x.display().c_str());
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+
+    content::RegisterContent();
+    eng::SceneManager::LoadScene(content::kFirstScene);
+    int clickedAt = -1;
+    bool inBattle = false;
+    WindowOptions options;
+    options.frames = 600;
+    options.targetFrameRate = 120;
+    options.beforeFrame = [&](int frame) {
+        auto* backend = dynamic_cast<SdlBackend*>(&engine().Get<eng::RenderSystem>().backend());
+        ASSERT_NE(backend, nullptr);
+        UIManager* ui = UIManager::Instance();
+        if (ui == nullptr) return;
+        if (clickedAt >= 0) {
+            if (frame == clickedAt + 10) {
+                inBattle = ui->screen(Screens::InGame)->gameObject().activeInHierarchy();
+                eng::Application::Quit(0);
+            }
+            return;
+        }
+        auto* pane = ui->screen(Screens::Battle)->GetComponentInChildren<BattlePane>();
+        if (pane == nullptr || !pane->fightBtn) return;
+        // The splash covers the menu for its first second; click once Fight is on top.
+        eng::Canvas::ForceUpdateCanvases();
+        const eng::Vector2 centre = eng::test::Rt(pane->fightBtn.Get()).screenCenter();
+        eng::GameObject* top = eng::EventSystem::Get().RaycastTop(centre);
+        if (top == nullptr || !top->transform().IsChildOf(pane->fightBtn->transform())) return;
+        EXPECT_FALSE(ui->screen(Screens::InGame)->gameObject().activeInHierarchy());
+        const ViewMapping view = ViewMapping::Of(backend->window());
+        const uint32_t id = SDL_GetWindowID(backend->window());
+        const SDL_Point at = view.ToWindow(centre);
+        Push(Mouse(SDL_MOUSEMOTION, at, id));
+        Push(Mouse(SDL_MOUSEBUTTONDOWN, at, id));
+        Push(Mouse(SDL_MOUSEBUTTONUP, at, id));
+        clickedAt = frame;
+    };
+    EXPECT_EQ(RunWindow(engine(), options), 0);
+    EXPECT_GE(clickedAt, 0) << "Fight never came on top";
+    EXPECT_TRUE(inBattle);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("Number Play", 0), 1);
 }
 
 }  // namespace
