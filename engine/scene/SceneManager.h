@@ -43,6 +43,7 @@ public:
     // Applied at the end of the frame: Single replaces the loaded scenes (objects marked to
     // survive stay), Additive adds one.
     static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    // Null, with an error line, for a scene that is not registered.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
 

@@ -175,6 +175,11 @@ bool SceneManager::IsRegistered(std::string_view name) { return Builders().conta
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { S().RequestLoad(std::string(name), mode, nullptr); }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    // An unknown scene has no load to report on: null at once, as a caller can test.
+    if (!IsRegistered(name)) {
+        Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded because it has not been registered");
+        return nullptr;
+    }
     auto op = std::make_shared<AsyncOperation>();
     S().RequestLoad(std::string(name), mode, op);
     return op;

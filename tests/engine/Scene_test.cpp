@@ -186,6 +186,12 @@ TEST_F(SceneTest, UnknownSceneLogsAnErrorAndLeavesTheLoadedScenes) {
               std::vector<std::string>{"Scene 'NoSuchScene' couldn't be loaded because it has not been registered"});
 }
 
+TEST_F(SceneTest, LoadAsyncOfAnUnknownSceneIsNullWithAnError) {
+    EXPECT_EQ(SceneManager::LoadSceneAsync("NoSuchScene"), nullptr);
+    EXPECT_EQ(Lines(LogLevel::Error),
+              std::vector<std::string>{"Scene 'NoSuchScene' couldn't be loaded because it has not been registered"});
+}
+
 TEST_F(SceneTest, LoadAsyncProgressRisesOverFramesThenIsDone) {
     Load("SceneA");
     auto op = SceneManager::LoadSceneAsync("SceneB");
