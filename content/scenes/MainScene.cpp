@@ -116,6 +116,7 @@ void BuildMainScene() {
     auto* ui = canvas->AddComponent<UIManager>();
     eng::Transform* coinLanding = main::BuildHud(*canvas);
     BuildScreens(*canvas, *ui);
+    main::BuildDailyQuest(*canvas);
     ui->mainMenu = main::BuildMenuBar(*canvas);
     main::BuildBoostsPane(*canvas);
     ui->winPopup = main::BuildWinPopup(*canvas);

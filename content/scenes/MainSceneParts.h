@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "screens/Screens.h"
 
+class DailyQuest;
 class InGamePane;
 class InternetConection;
 class LosePopup;
@@ -36,6 +37,9 @@ UIScreen* BuildPlaceholderScreen(eng::GameObject& parent, Screens screen);
 UIScreen* BuildInGameScreen(eng::GameObject& parent, InGamePane*& pane);
 // The Zombie Rush run's screen: its title and the run's food counter.
 UIScreen* BuildZombieScreen(eng::GameObject& parent);
+// The daily quest banner, under the header over every screen (the battle counts by its quest
+// while a battle runs).
+DailyQuest* BuildDailyQuest(eng::GameObject& canvas);
 // The bottom menu bar with its five entries and the locks over four of them.
 MenuPane_GridEvent* BuildMenuBar(eng::GameObject& canvas);
 

@@ -3,10 +3,15 @@
 #include <string>
 
 #include "battle/PlayerPersistentData.h"
+#include "battle/QuestData.h"
+#include "battle/ResourcePaths.h"
 #include "content/scenes/MainSceneParts.h"
 #include "content/scenes/UiBuilder.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "screens/BattlePane.h"
 #include "screens/Currency.h"
+#include "screens/DailyQuest.h"
 #include "screens/HiddenStarterPanel.h"
 #include "screens/MenuPane_GridEvent.h"
 #include "screens/TotalBoosts.h"
@@ -139,6 +144,33 @@ UIScreen* BuildPlaceholderScreen(eng::GameObject& parent, Screens which) {
                                    {.colour = Rgb(0x3A7BD5), .text = "Close"});
     OnClick(*close, screen, &UIScreen::OnClosed);
     return screen;
+}
+
+DailyQuest* BuildDailyQuest(eng::GameObject& canvas) {
+    // Clear of the battle screen's shortcuts and of the battle's top controls and wave notice;
+    // the popups, built later, draw over it.
+    eng::Image* pane = Panel(canvas, "DailyQuest", At({0.5f, 1.f}, {0.f, -380.f}, {600.f, 110.f}), eng::Color::white(), true);
+    eng::GameObject& banner = pane->gameObject();
+    auto* quest = banner.AddComponent<DailyQuest>();
+    auto* item = banner.AddComponent<QuestItem>();
+    quest->info = eng::Resources::Load<QuestInfo>(ResourcePaths::kQuests);
+    if (!quest->info) eng::Debug::LogError(std::string("No quest list at '") + ResourcePaths::kQuests + "'");
+    quest->item = item;
+    item->paneImg = pane;
+    item->normalPane = LoadSprite("Sprites/UI/QuestPane");
+    item->claimPane = LoadSprite("Sprites/UI/QuestPaneClaim");
+    pane->SetSprite(item->normalPane);
+    item->numberQuest = Label(banner, "Number", At({0.f, 1.f}, {120.f, -28.f}, {200.f, 44.f}), "Daily 1/5", 30,
+                              Rgb(0xC9CED8), eng::TextAnchor::MiddleLeft);
+    item->descriptionQuest = Label(banner, "Description", At({0.f, 0.f}, {230.f, 38.f}, {420.f, 56.f}), "", 36,
+                                   eng::Color::white(), eng::TextAnchor::MiddleLeft);
+    Icon(banner, "GemIcon", At({1.f, 0.5f}, {-130.f, 0.f}, {60.f, 60.f}), LoadSprite("Sprites/UI/Gem"));
+    item->gemClaim = Label(banner, "Gems", At({1.f, 0.5f}, {-55.f, 0.f}, {90.f, 60.f}), "0", 40);
+    // Below the banner, pointing up at it; its tween bobs it down to -150.
+    eng::Image* arrow = Icon(banner, "Arrow", Centre({0.f, -110.f}, {80.f, 80.f}), LoadSprite("Sprites/UI/Arrow"));
+    arrow->gameObject().SetActive(false);
+    item->arrow = &RectOf(arrow->gameObject());
+    return quest;
 }
 
 MenuPane_GridEvent* BuildMenuBar(eng::GameObject& canvas) {
