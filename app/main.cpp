@@ -10,6 +10,7 @@
 #include "battle/PlayerPersistentData.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
+#include "engine/app/FakeConnectivity.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/SceneManager.h"
@@ -41,7 +42,8 @@ options of play:
   --verbose           print the engine log's information lines too (else warnings and errors only)
 
 Without options, play opens a window when a display is available, else the bot plays
-headless. Simulated time runs as fast as the machine allows when headless.
+headless. Simulated time runs as fast as the machine allows when headless, on a simulated
+network that is always online, so a run repeats exactly for one seed.
 )";
 
 struct Options {
@@ -128,6 +130,9 @@ void PrintProgress() {
 
 int RunHeadless(eng::Engine& engine, const Options& o) {
     constexpr float kFrame = 1.f / 60.f;
+    // A simulated run repeats exactly for one seed: the network is simulated too (always
+    // online, every probe answered), so no real ping decides what the bot sees.
+    eng::Connectivity::Install(std::make_unique<eng::FakeConnectivity>());
     const auto wallStart = std::chrono::steady_clock::now();
     gorran::Autopilot pilot({.battles = o.battles});
     for (int f = 0; !pilot.Finished() && (!o.frames || f < *o.frames); ++f) {
@@ -166,7 +171,9 @@ int Play(int argc, char** argv) {
 
 #ifdef GORRAN_HAS_WINDOW
     if (!o.screenshot.empty()) {
-        // The bot plays meanwhile, so the picture shows a battle rather than the idle menu.
+        // The bot plays meanwhile, so the picture shows a battle rather than the idle menu, on the
+        // simulated network of the headless runs.
+        eng::Connectivity::Install(std::make_unique<eng::FakeConnectivity>());
         gorran::Autopilot pilot({.battles = o.battles});
         return gorran::window::RenderScreenshot(engine, o.frames.value_or(600), o.screenshot, nullptr,
                                                 [&](int) { pilot.BeforeFrame(); })

@@ -45,9 +45,9 @@ void BuildSplash() {
     splashObj.AddComponent<Splash>()->loadingImg = bar;
 }
 
-// The survivors: each marks its object to survive at creation (the gateway and the sound desk)
-// or at its first frame (LevelCount), before the splash's load of "Main" lands at the end of
-// the first frame.
+// The survivors: each marks its object to survive at creation (the gateway, the sound desk and
+// the connection checker) or at its first frame (LevelCount), before the splash's load of
+// "Main" lands at the end of the first frame.
 void BuildSurvivors() {
     eng::GameObject::Create("PlayerPersistentData")->AddComponent<PlayerPersistentData>();
     eng::GameObject::Create("LevelCount")->AddComponent<LevelCount>();
@@ -63,11 +63,10 @@ void BuildSurvivors() {
     sound->audioSource = effects;
     sound->bgmSource = music;
 
-    // Neither marks itself: the run keeps one connection verdict and one services facade
-    // (whose start-up runs once per run), so their objects are marked here.
-    eng::GameObject* checker = eng::GameObject::Create("InternetChecker");
-    checker->AddComponent<InternetChecker>();
-    checker->AddComponent<DontDestroyOnload>();
+    eng::GameObject::Create("InternetChecker")->AddComponent<InternetChecker>();
+
+    // The facade does not mark itself: the run keeps one (whose start-up runs once per run),
+    // so its object is marked here.
     eng::GameObject* services = eng::GameObject::Create("FerrowBridge");
     services->AddComponent<FerrowBridge>();
     services->AddComponent<DontDestroyOnload>();

@@ -158,7 +158,8 @@ TEST_F(Scenes, CollectReloadsMainAndTheSurvivorsKeepTheirState) {
 }
 
 TEST_F(Scenes, AfterTheFirstBattleTheConnectionNoticeLeavesFightUsable) {
-    // The connection has no verdict in this build: the first-play check opens the notice.
+    // Offline at the first play: the first-play check opens the notice.
+    connectivity().reachability = eng::NetworkReachability::NotReachable;
     eng::PlayerPrefs::SetInt("Number Play", 1);
     Boot();
     EXPECT_TRUE(ui().internetPopup->gameObject().activeSelf());
@@ -210,7 +211,7 @@ TEST_F(Scenes, TheBattleControlsTakeATapAtTheirCentreAndShieldTheMenuBeneath) {
     eng::PlayerPrefs::SetInt("Unit1", 1);
     eng::PlayerPrefs::SetInt("Unit2", 1);
     Boot();
-    ASSERT_TRUE(eng::test::Tap(*Find(ui().internetPopup->gameObject(), "Close")));
+    ASSERT_FALSE(ui().internetPopup->gameObject().activeSelf());  // online: no notice over the menu
     GameObject* boosts = Find(ui().screen(Screens::Battle)->gameObject(), "Boosts");
     ASSERT_TRUE(eng::test::Tap(*battlePane().fightBtn));
     RunFrames(2);

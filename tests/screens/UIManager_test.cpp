@@ -84,6 +84,7 @@ TEST_F(UIManagerTest, FirstPromptIsCountedOnce) {
 
 TEST_F(UIManagerTest, FirstPlayWithoutConnectionOpensTheCheckingPopupHalfASecondIn) {
     eng::PlayerPrefs::SetInt("Number Play", 1);
+    connectivity().reachability = eng::NetworkReachability::NotReachable;
     auto* checker = eng::GameObject::Create("InternetChecker")->AddComponent<InternetChecker>();
     checker->_connectionState = ConnectionState::Disconnected;
     BuildMenu();
