@@ -160,8 +160,11 @@ InternetConection* BuildInternetPopup(eng::GameObject& canvas) {
     Label(*offline, "Text", At({0.5f, 1.f}, {0.f, -120.f}, {720.f, 160.f}), "No internet connection", 48);
     offline->SetActive(false);
     popup->panes = {checking, offline};
+    eng::Button* wifi = ButtonObj(*offline, "WiFi", At({0.5f, 0.f}, {-180.f, 100.f}, {320.f, 120.f}),
+                                  {.colour = kGreen, .text = "Wi-Fi"});
+    OnClick(*wifi, popup, &InternetConection::CheckInternet);
     eng::Ref<eng::GameObject> self = root;
-    ButtonObj(card, "Close", At({0.5f, 0.f}, {0.f, 100.f}, {320.f, 120.f}), {.colour = kBlue, .text = "Close"}, [self] {
+    ButtonObj(card, "Close", At({0.5f, 0.f}, {180.f, 100.f}, {320.f, 120.f}), {.colour = kBlue, .text = "Close"}, [self] {
         if (self) self->SetActive(false);
     });
     root->SetActive(false);
