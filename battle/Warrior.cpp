@@ -1,6 +1,5 @@
 #include "battle/Warrior.h"
 
-#include <climits>
 #include <cmath>
 
 #include "battle/GameController.h"
@@ -11,6 +10,7 @@
 #include "battle/UnitLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Renderer.h"
@@ -25,20 +25,12 @@ constexpr float kCrowdStep = 0.3f;
 
 eng::Vector2 XY(const eng::Vector3& v) { return {v.x, v.y}; }
 
-// Truncation toward zero, kept inside int: a float beyond the range would be undefined.
-int TruncateToInt(float v) {
-    if (std::isnan(v)) return 0;
-    if (v >= static_cast<float>(INT_MAX)) return INT_MAX;
-    if (v <= static_cast<float>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(v);
-}
-
 }  // namespace
 
 int Warrior::SortingOrderFor(float y) {
     // In float: in double, -0.47f x 100 is -46.99999988 and would truncate to 46.
     const float scaled = y * 100.f;
-    return -TruncateToInt(scaled);
+    return -eng::Mathf::TruncToInt(scaled);
 }
 
 void Warrior::Start() {
@@ -208,7 +200,7 @@ void Warrior::TakenDamage(float damage) {
     }
     GameController* game = GameController::Instance();
     if (game != nullptr && game->curMode == GameMode::Battle) {
-        CountQuestProgress(QuestType::DealDamage, TruncateToInt(damage));
+        CountQuestProgress(QuestType::DealDamage, eng::Mathf::TruncToInt(damage));
     }
     if (currentHealth <= 0.f) {
         eng::Debug::Log("die");
