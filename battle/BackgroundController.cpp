@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "framework/RoutineUtility.h"
+#include "game/VosselCore/RoutineUtility.h"
 
 namespace {
 // Shortest text that reads back as the same float ("8.888889"), as the engine log shows floats.

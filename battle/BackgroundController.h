@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "battle/GameMode.h"
-#include "battle/Singleton.h"
+#include "game/Singleton.h"
 #include "engine/assets/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 

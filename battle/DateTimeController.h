@@ -1,6 +1,6 @@
 #pragma once
 #include "battle/PlayerPersistentData.h"
-#include "battle/Singleton.h"
+#include "game/Singleton.h"
 
 // Starts a new day for the daily quests and the first dungeon's keys, at most once per local
 // calendar day, checked at every load of "Main".

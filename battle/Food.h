@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/Singleton.h"
+#include "game/Singleton.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

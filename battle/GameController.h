@@ -4,7 +4,7 @@
 #include "battle/Base.h"
 #include "battle/EnemySpawner.h"
 #include "battle/GameMode.h"
-#include "battle/Singleton.h"
+#include "game/Singleton.h"
 #include "engine/routine/Routine.h"
 
 // The battle's state holder and referee: places the two bases at the camera's edges, loads the

@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/Singleton.h"
+#include "game/Singleton.h"
 
 // Run-wide battle counters; the object survives scene loads and is never stored.
 class LevelCount : public Singleton<LevelCount> {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/EnumNames.h"
-#include "battle/Singleton.h"
+#include "game/Singleton.h"
 #include "engine/util/BigInteger.h"
 #include "engine/util/DateTime.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "battle/Singleton.h"
+#include "game/Singleton.h"
 #include "battle/SoundInfo.h"
 #include "battle/SoundName.h"
 #include "engine/audio/AudioSource.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/Singleton.h"
+#include "game/Singleton.h"
 #include "engine/assets/Template.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"

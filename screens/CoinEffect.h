@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "battle/Singleton.h"
+#include "game/Singleton.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"

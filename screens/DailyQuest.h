@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "battle/QuestData.h"
-#include "battle/Singleton.h"
+#include "game/Singleton.h"
 #include "engine/ui/EventInterfaces.h"
 #include "screens/QuestItem.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "battle/DungeonData.h"
-#include "battle/Singleton.h"
+#include "game/Singleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "battle/Singleton.h"
+#include "game/Singleton.h"
 #include "engine/core/GameObject.h"
 
 // A list of panes (or tab buttons) of which one is shown. A scene holds several; nothing reads

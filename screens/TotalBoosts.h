@@ -2,7 +2,7 @@
 #include <array>
 
 #include "battle/CardData.h"
-#include "battle/Singleton.h"
+#include "game/Singleton.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"

@@ -3,7 +3,7 @@
 #include "battle/LevelCount.h"
 #include "battle/PlayerPersistentData.h"
 #include "engine/core/Log.h"
-#include "framework/RoutineUtility.h"
+#include "game/VosselCore/RoutineUtility.h"
 #include "services/InternetChecker.h"
 #include "services/InternetConection.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "battle/Singleton.h"
+#include "game/Singleton.h"
 #include "screens/Screens.h"
 #include "screens/UIScreen.h"
 

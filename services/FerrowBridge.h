@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/Singleton.h"
+#include "game/Singleton.h"
 #include "engine/events/Callback.h"
 
 // The studio facade through which the battle game reaches the monetisation services. This

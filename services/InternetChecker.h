@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "battle/Singleton.h"
+#include "game/Singleton.h"
 #include "engine/app/Ping.h"
 #include "engine/events/Callback.h"
 #include "engine/routine/Routine.h"

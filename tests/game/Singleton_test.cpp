@@ -1,4 +1,4 @@
-#include "battle/Singleton.h"
+#include "game/Singleton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/SceneSingleton.h"
+#include "game/VosselCore/SceneSingleton.h"
 
 namespace VosselCore {
 

@@ -1,4 +1,4 @@
-#include "battle/Singleton.h"
+#include "game/Singleton.h"
 
 #include <cxxabi.h>
 

@@ -1,4 +1,4 @@
-#include "framework/RoutineUtility.h"
+#include "game/VosselCore/RoutineUtility.h"
 
 namespace VosselCore::RoutineUtility {
 

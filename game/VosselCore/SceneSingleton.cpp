@@ -1,4 +1,4 @@
-#include "framework/SceneSingleton.h"
+#include "game/VosselCore/SceneSingleton.h"
 
 #include <cxxabi.h>
 

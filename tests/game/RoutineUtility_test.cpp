@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Time.h"
-#include "framework/RoutineUtility.h"
+#include "game/VosselCore/RoutineUtility.h"
 #include "tests/support/World.h"
 
 using namespace eng;

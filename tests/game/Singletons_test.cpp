@@ -3,12 +3,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
-#include "framework/DisableWarning.h"
-#include "framework/EventManager.h"
-#include "framework/SceneObjectUtility.h"
-#include "framework/SceneSingleton.h"
-#include "framework/Singleton.h"
-#include "framework/TravellerSingleton.h"
+#include "game/VosselCore/DisableWarning.h"
+#include "game/VosselCore/EventManager.h"
+#include "game/VosselCore/SceneObjectUtility.h"
+#include "game/VosselCore/SceneSingleton.h"
+#include "game/VosselCore/Singleton.h"
+#include "game/VosselCore/TravellerSingleton.h"
 #include "tests/support/World.h"
 
 using namespace eng;
