@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "battle/AssetJson.h"
-#include "battle/AssetPath.h"
+#include "game/AssetJson.h"
+#include "game/AssetPath.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Asset.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/BaseData.h"
-#include "battle/EnumNames.h"
+#include "game/EnumNames.h"
 #include "engine/core/Object.h"
 
 // Rarity; the value indexes frame sprites, colours and the odds of a summoning level.

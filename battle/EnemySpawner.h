@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "battle/AssetJson.h"
+#include "game/AssetJson.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Object.h"

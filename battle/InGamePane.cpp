@@ -9,7 +9,7 @@
 #include "battle/LosePopup.h"
 #include "battle/PlayerPersistentData.h"
 #include "battle/ResourcePaths.h"
-#include "battle/SoundManager.h"
+#include "game/SoundManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "screens/UIManager.h"

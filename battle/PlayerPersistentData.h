@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/EnumNames.h"
+#include "game/EnumNames.h"
 #include "game/Singleton.h"
 #include "engine/util/BigInteger.h"
 #include "engine/util/DateTime.h"

@@ -2,7 +2,7 @@
 
 #include "battle/NumberFormat.h"
 #include "battle/PlayerPersistentData.h"
-#include "battle/SoundManager.h"
+#include "game/SoundManager.h"
 #include "battle/TotalCoin.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

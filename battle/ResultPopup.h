@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "battle/SoundName.h"
+#include "game/SoundName.h"
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Text.h"
 #include "services/FerrowBridge.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/AssetJson.h"
-#include "battle/EnumNames.h"
+#include "game/AssetJson.h"
+#include "game/EnumNames.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "battle/AssetJson.h"
+#include "game/AssetJson.h"
 #include "engine/assets/Asset.h"
 
 // The card odds of one summoning level.

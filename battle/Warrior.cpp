@@ -5,7 +5,7 @@
 #include "battle/GameController.h"
 #include "battle/HealthBar.h"
 #include "battle/QuestProgress.h"
-#include "battle/SoundManager.h"
+#include "game/SoundManager.h"
 #include "battle/TotalCoin.h"
 #include "battle/UnitLookup.h"
 #include "engine/core/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/SoundManager.h"
+#include "game/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"

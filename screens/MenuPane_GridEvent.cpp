@@ -2,7 +2,7 @@
 
 #include "battle/Notification.h"
 #include "battle/PlayerPersistentData.h"
-#include "battle/SoundManager.h"
+#include "game/SoundManager.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/UiTweens.h"

@@ -7,7 +7,7 @@
 #include "battle/PlayerPersistentData.h"
 #include "battle/QuestProgress.h"
 #include "battle/Sausage.h"
-#include "battle/SoundManager.h"
+#include "game/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"

@@ -12,7 +12,7 @@
 #include "battle/LosePopup.h"
 #include "battle/Notification.h"
 #include "battle/PlayerPersistentData.h"
-#include "battle/SoundManager.h"
+#include "game/SoundManager.h"
 #include "battle/TotalCoin.h"
 #include "battle/Warrior.h"
 #include "battle/WinPopup.h"

@@ -13,7 +13,7 @@
 #include "battle/QuestData.h"
 #include "battle/ResourcePaths.h"
 #include "battle/ShopData.h"
-#include "battle/SoundInfo.h"
+#include "game/SoundInfo.h"
 #include "battle/SummoningData.h"
 #include "battle/TimelineData.h"
 #include "battle/UnitData.h"

@@ -7,7 +7,7 @@
 #include "battle/EnemySpawner.h"
 #include "battle/QuestData.h"
 #include "battle/ShopData.h"
-#include "battle/SoundInfo.h"
+#include "game/SoundInfo.h"
 #include "battle/SummoningData.h"
 #include "battle/TimelineData.h"
 #include "battle/UnitData.h"

@@ -4,7 +4,7 @@
 #include "battle/LevelController.h"
 #include "battle/LevelCount.h"
 #include "battle/PlayerPersistentData.h"
-#include "battle/SoundManager.h"
+#include "game/SoundManager.h"
 #include "battle/Splash.h"
 #include "battle/switch_scenes.h"
 #include "engine/app/Screen.h"

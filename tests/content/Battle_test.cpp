@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/Food.h"
-#include "battle/SoundManager.h"
+#include "game/SoundManager.h"
 #include "battle/TotalCoin.h"
 #include "battle/WinPopup.h"
 #include "battle/LosePopup.h"

@@ -10,7 +10,7 @@
 #include "battle/Layers.h"
 #include "battle/LosePopup.h"
 #include "battle/Notification.h"
-#include "battle/SoundManager.h"
+#include "game/SoundManager.h"
 #include "battle/Splash.h"
 #include "battle/TotalCoin.h"
 #include "battle/WinPopup.h"

@@ -1,6 +1,6 @@
 #include "screens/MenuPane_GridEvent.h"
 
-#include "battle/SoundManager.h"
+#include "game/SoundManager.h"
 
 #include "engine/tween/Tween.h"
 #include "tests/screens/MenuWorld.h"

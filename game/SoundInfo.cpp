@@ -1,4 +1,4 @@
-#include "battle/SoundInfo.h"
+#include "game/SoundInfo.h"
 
 void from_json(const nlohmann::json& j, SoundData& d) {
     asset_json::Reader r(j);

@@ -1,4 +1,4 @@
-#include "battle/SoundManager.h"
+#include "game/SoundManager.h"
 
 void SoundManager::Awake() {
     Singleton<SoundManager>::Awake();

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/AssetPath.h"
-#include "battle/EnumNames.h"
+#include "game/AssetPath.h"
+#include "game/EnumNames.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"

@@ -1,4 +1,4 @@
-#include "battle/AssetJson.h"
+#include "game/AssetJson.h"
 
 #include <algorithm>
 #include <cmath>

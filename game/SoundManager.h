@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "game/Singleton.h"
-#include "battle/SoundInfo.h"
-#include "battle/SoundName.h"
+#include "game/SoundInfo.h"
+#include "game/SoundName.h"
 #include "engine/audio/AudioSource.h"
 
 // The run's sound desk; it survives scene loads. Requests are accepted and recorded but play

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/AssetJson.h"
-#include "battle/AssetPath.h"
+#include "game/AssetJson.h"
+#include "game/AssetPath.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/assets/Asset.h"
 
