@@ -7,7 +7,7 @@
 #include "battle/LevelCount.h"
 #include "battle/LosePopup.h"
 #include "battle/PlayerPersistentData.h"
-#include "battle/InGamePane.h"
+#include "screens/InGamePane.h"
 #include "battle/WinPopup.h"
 #include "content/Content.h"
 #include "engine/input/Input.h"

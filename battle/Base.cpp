@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "battle/CardBoosts.h"
 #include "battle/GameController.h"
 #include "battle/PlayerPersistentData.h"
 #include "battle/ResourcePaths.h"
@@ -12,13 +13,12 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Renderer.h"
-#include "screens/TotalBoosts.h"
 
 void Base::Start() {
     PlayerPersistentData* data = PlayerPersistentData::Instance();
     float h = 0.f;
     if (data != nullptr) h = faction == Faction::Red ? data->EnemyBaseHealth() : data->AllyBaseHealth();
-    if (TotalBoosts* boosts = TotalBoosts::Instance()) h *= boosts->baseBoost;
+    if (CardBoosts* boosts = CardBoosts::Instance()) h *= boosts->baseBoost;
     currentHealth = maxHealth = h;
     if (healthBar) healthBar->HealthChange(h, h);
 }

@@ -2,13 +2,12 @@
 
 #include <string>
 
+#include "battle/BattleEvents.h"
 #include "battle/GameController.h"
-#include "battle/Notification.h"
 #include "battle/Warrior.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/util/Random.h"
-#include "screens/UIManager.h"
 
 void from_json(const nlohmann::json& j, EnemySpawner::EnemyType& d) {
     asset_json::Reader r(j);
@@ -49,9 +48,7 @@ GameController* RunningGame() {
 eng::Routine EnemySpawner::LoadWave() {
     for (size_t i = 0; i < waves.size(); ++i) {
         co_await eng::WaitSeconds{waves[i].timeBeforeNextWave};
-        if (UIManager* ui = UIManager::Instance(); ui != nullptr && ui->notification) {
-            ui->notification->ShowNotification("Wave " + std::to_string(i + 1));
-        }
+        if (BattleEvents* events = BattleEvents::Instance()) events->waveComing.Invoke(static_cast<int>(i) + 1);
         for (size_t s = 0; s < waves[i].subWaves.size(); ++s) {
             co_await eng::WaitSeconds{waves[i].subWaves[s].spawnInterval};
             for (const EnemyType& type : waves[i].subWaves[s].enemyTypes) {

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "battle/BattleEvents.h"
+#include "battle/CardBoosts.h"
 #include "battle/GameController.h"
 #include "battle/PlayerPersistentData.h"
-#include "battle/QuestProgress.h"
 #include "engine/core/Log.h"
 #include "engine/tween/UiTweens.h"
-#include "screens/TotalBoosts.h"
 
 namespace {
 constexpr float kDefaultFoodProduction = 0.18f;
@@ -22,7 +22,7 @@ bool BattleEnded() {
 void Food::Start() {
     PlayerPersistentData* data = PlayerPersistentData::Instance();
     const float production = data != nullptr ? data->FoodProduction() : kDefaultFoodProduction;
-    TotalBoosts* boosts = TotalBoosts::Instance();
+    CardBoosts* boosts = CardBoosts::Instance();
     speed = (1.f / production) * (boosts != nullptr ? boosts->foodBoost : 1.f);
     food = data != nullptr ? data->FoodStart() : 1;
     IncreaseFood();
@@ -46,7 +46,7 @@ void Food::IncreaseFood() {
             if (!self || BattleEnded()) return;
             if (self->foodImg) self->foodImg->SetFillAmount(0.f);
             self->food += 1;
-            CountQuestProgress(QuestType::ProduceFood, 1);
+            BattleEvents::CountQuest(QuestType::ProduceFood, 1);
         });
 }
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 
 // Food of a battle, the price of summons: starts at the stored starting food and adds one each
-// time the bar fills, every (1 / "Food Production") x TotalBoosts.foodBoost seconds (a boost
+// time the bar fills, every (1 / "Food Production") x CardBoosts.foodBoost seconds (a boost
 // above 1 slows production). Nothing is added once the battle has ended. The summon buttons
 // and the food-for-ad reward change `food` directly.
 class Food : public Singleton<Food> {
@@ -20,7 +20,7 @@ public:
     void IncreaseFood();
 
 protected:
-    // TotalBoosts has run its first frame (the battle starts on Fight, long after it).
+    // The card boosts have been worked out (the battle starts on Fight, long after they are).
     void Start() override;
     void Update() override;
 

@@ -6,20 +6,16 @@
 #include <vector>
 
 #include "battle/BackgroundController.h"
+#include "battle/BattleEvents.h"
 #include "battle/Layers.h"
 #include "battle/LevelCount.h"
-#include "battle/LosePopup.h"
 #include "battle/PlayerPersistentData.h"
 #include "battle/ResourcePaths.h"
 #include "battle/Warrior.h"
-#include "battle/WinPopup.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "screens/DungeonDetail.h"
-#include "screens/MenuPane_GridEvent.h"
-#include "screens/UIManager.h"
 
 namespace {
 
@@ -184,12 +180,12 @@ void GameController::LoseGame() {
 
 eng::Routine GameController::Victory() {
     co_await eng::WaitSeconds{3.f};
-    if (UIManager* ui = UIManager::Instance(); ui != nullptr && ui->winPopup) ui->winPopup->Show();
+    if (BattleEvents* events = BattleEvents::Instance()) events->won.Invoke();
 }
 
 eng::Routine GameController::Defeat() {
     co_await eng::WaitSeconds{3.f};
-    if (UIManager* ui = UIManager::Instance(); ui != nullptr && ui->losePopup) ui->losePopup->Show();
+    if (BattleEvents* events = BattleEvents::Instance()) events->lost.Invoke();
 }
 
 int GameController::EnemyCount() const {
@@ -234,15 +230,12 @@ eng::Routine GameController::EndZombieGame(bool isWin) {
         if (PlayerPersistentData* data = PlayerPersistentData::Instance()) data->SetKeyDungeon(0, -1);
     }
     enemyDieCnt = 0;
-    if (UIManager* ui = UIManager::Instance()) {
-        if (ui->mainMenu) ui->mainMenu->gameObject().SetActive(true);
-        ui->OpenScreen(Screens::Dungeons);
-    }
+    if (BattleEvents* events = BattleEvents::Instance()) events->zombieRunOver.Invoke();
     SetNomralGame();
     // Every unit of the run, of both sides, stands below the controller.
     std::vector<eng::Transform*> children = transform().children();
     for (eng::Transform* child : children) eng::Destroy(&child->gameObject());
-    if (DungeonDetail* dungeon = DungeonDetail::Instance()) dungeon->ClearDungeon(isWin);
+    if (BattleEvents* events = BattleEvents::Instance()) events->zombieRunCleared.Invoke(isWin);
     isEndGame = false;
     zombieRunEnding_ = false;
 }

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "battle/BattleEvents.h"
+#include "battle/CardBoosts.h"
 #include "battle/GameController.h"
 #include "battle/HealthBar.h"
-#include "battle/QuestProgress.h"
 #include "game/SoundManager.h"
 #include "battle/TotalCoin.h"
 #include "battle/UnitLookup.h"
@@ -15,7 +16,6 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
-#include "screens/TotalBoosts.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void Warrior::Start() {
         eng::Debug::LogError("Warrior '" + gameObject().name + "' has no UnitData: it fights with zero stats");
     }
     if (faction == Faction::Blue) {
-        if (TotalBoosts* boosts = TotalBoosts::Instance()) {
+        if (CardBoosts* boosts = CardBoosts::Instance()) {
             maxHealth *= boosts->hpBoost;
             attackDmg *= boosts->atkBoost;
         }
@@ -200,7 +200,7 @@ void Warrior::TakenDamage(float damage) {
     }
     GameController* game = GameController::Instance();
     if (game != nullptr && game->curMode == GameMode::Battle) {
-        CountQuestProgress(QuestType::DealDamage, eng::Mathf::TruncToInt(damage));
+        BattleEvents::CountQuest(QuestType::DealDamage, eng::Mathf::TruncToInt(damage));
     }
     if (currentHealth <= 0.f) {
         eng::Debug::Log("die");
@@ -225,7 +225,7 @@ void Warrior::Die() {
             if (TotalCoin* coins = TotalCoin::Instance()) {
                 coins->StartRoutine(coins->Show(baseStat ? baseStat->gold : 0, transform().position()));
             }
-            CountQuestProgress(QuestType::DefeatEnemy, 1);
+            BattleEvents::CountQuest(QuestType::DefeatEnemy, 1);
         }
     }
 

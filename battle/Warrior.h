@@ -68,7 +68,7 @@ public:
 
 protected:
     // Stats from baseStat (times the card boosts on the Blue side) and the hit event. The
-    // template's objects all exist; TotalBoosts has computed its boosts at its own first frame.
+    // template's objects all exist; the card boosts were worked out at the scene's first frame.
     void Start() override;
     void Update() override;
 

@@ -14,8 +14,11 @@
 // Component singleton of the battle game: the scene holds exactly one T and everyone finds it
 // through Instance(). The lookup never creates a T: a scene that lacks one is a scene error,
 // reported in the log at every access.
-template <class T>
-class Singleton : public eng::Behaviour {
+//
+// `Base` lets a singleton extend a component of a lower library that is a singleton itself:
+// code below finds the object as a Base, code above as a T.
+template <class T, class Base = eng::Behaviour>
+class Singleton : public Base {
 public:
     // One set per closed type. A Ref from an earlier engine or a destroyed scene reads null, so
     // the lookup starts again after every reload of "Main" (and in every fresh test engine).
@@ -37,6 +40,7 @@ public:
 protected:
     // Subclasses with a creation hook of their own call this one first.
     void Awake() override {
+        Base::Awake();
         // Cleared even when the action throws, so that it runs at most once.
         struct ClearOnExit {
             ~ClearOnExit() { promiseAction = nullptr; }

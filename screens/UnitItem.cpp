@@ -5,13 +5,13 @@
 #include "battle/Food.h"
 #include "battle/GameController.h"
 #include "battle/PlayerPersistentData.h"
-#include "battle/QuestProgress.h"
 #include "battle/Sausage.h"
 #include "game/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/tween/UiTweens.h"
+#include "screens/QuestProgress.h"
 
 namespace {
 constexpr float kInBattleIconScale = 2.f;

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "battle/Food.h"
-#include "battle/InGamePane.h"
+#include "screens/InGamePane.h"
 #include "battle/Sausage.h"
 #include "battle/TotalCoin.h"
 #include "content/scenes/MainSceneParts.h"

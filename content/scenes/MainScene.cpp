@@ -3,13 +3,15 @@
 #include <string>
 
 #include "battle/BackgroundController.h"
+#include "battle/BattleEvents.h"
 #include "battle/DateTimeController.h"
 #include "battle/FixedWidthCamera.h"
 #include "battle/GameController.h"
-#include "battle/InGamePane.h"
+#include "screens/InGamePane.h"
 #include "battle/LosePopup.h"
 #include "battle/Notification.h"
 #include "battle/WinPopup.h"
+#include "content/scenes/BattleMenus.h"
 #include "content/scenes/MainSceneParts.h"
 #include "content/scenes/UiBuilder.h"
 #include "engine/audio/AudioSource.h"
@@ -110,7 +112,9 @@ void BuildMainScene() {
     eng::Camera* cam = BuildCamera();
     BuildBackground();
     eng::GameObject::Create("DateTimeController")->AddComponent<DateTimeController>();
-    eng::GameObject::Create("GameController")->AddComponent<GameController>();
+    eng::GameObject* controller = eng::GameObject::Create("GameController");
+    controller->AddComponent<GameController>();
+    ConnectBattleToMenus(*controller->AddComponent<BattleEvents>());
 
     eng::GameObject* canvas = BuildCanvas(*cam);
     auto* ui = canvas->AddComponent<UIManager>();

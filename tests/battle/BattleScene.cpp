@@ -1,6 +1,8 @@
 #include "tests/battle/BattleScene.h"
 
+#include "battle/BattleEvents.h"
 #include "battle/ResourcePaths.h"
+#include "content/scenes/BattleMenus.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
@@ -129,7 +131,9 @@ BattleWorld::BattleWorld(Bases bases) {
         auto* detail = Ui("DungeonDetail", &canvas->transform())->AddComponent<DungeonDetail>();
         detail->dungeonData = dungeonData;
 
-        eng::GameObject::Create("GameController")->AddComponent<GameController>();
+        eng::GameObject* controller = eng::GameObject::Create("GameController");
+        controller->AddComponent<GameController>();
+        content::ConnectBattleToMenus(*controller->AddComponent<BattleEvents>());
     });
 
     eng::GameObject::Create("Persistent")->AddComponent<PlayerPersistentData>();

@@ -39,8 +39,9 @@ public:
 };
 
 // Scene "Main" as the battle needs it, around the content's base templates: a fixed-width camera,
-// the controller, the background, the coin counter, the boosts, the dungeon detail, the services
-// facade, the daily resets and a UI manager holding both result popups and the toast. The
+// the controller with the battle's events connected to the menus as in the game, the background,
+// the coin counter, the boosts, the dungeon detail, the services facade, the daily resets and a
+// UI manager holding both result popups and the toast. The
 // objects that survive scene loads (the persistence gateway, LevelCount, SoundManager) are
 // made once, by the fixture, before the first frame.
 class BattleWorld : public eng::test::World {

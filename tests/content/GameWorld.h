@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/GameController.h"
-#include "battle/InGamePane.h"
+#include "screens/InGamePane.h"
 #include "battle/LevelCount.h"
 #include "battle/PlayerPersistentData.h"
 #include "engine/core/GameObject.h"

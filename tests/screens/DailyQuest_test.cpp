@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/QuestProgress.h"
+#include "screens/QuestProgress.h"
 #include "engine/assets/Asset.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/screens/MenuWorld.h"

@@ -1,4 +1,4 @@
-#include "battle/QuestProgress.h"
+#include "screens/QuestProgress.h"
 
 #include "screens/DailyQuest.h"
 #include "screens/QuestItem.h"

@@ -1,4 +1,4 @@
-#include "battle/InGamePane.h"
+#include "screens/InGamePane.h"
 
 #include <algorithm>
 #include <memory>
