@@ -7,8 +7,10 @@
 #include <string_view>
 
 #include "app/Autopilot.h"
+#include "app/ContentFolder.h"
 #include "battle/PlayerPersistentData.h"
 #include "content/Content.h"
+#include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/app/FakeConnectivity.h"
 #include "engine/core/Log.h"
@@ -38,6 +40,9 @@ options of play:
   --frames N          stop after N frames
   --seed S            seed of the random numbers (default 1)
   --prefs FILE        the preference store (default $XDG_DATA_HOME/gorran/prefs.sqlite3)
+  --content DIR       the game's content folder, which holds resources/ (default: the one
+                      installed with gorran, under <prefix>/share/gorran/content, else the
+                      source tree's content/ folder)
   --screenshot FILE   let the bot play and render frame --frames (default 600) to a PNG, then exit
   --verbose           print the engine log's information lines too (else warnings and errors only)
 
@@ -56,6 +61,7 @@ struct Options {
     int seed = 1;
     std::string prefs;
     std::string screenshot;
+    std::string content;
 };
 
 std::optional<int> ParseInt(std::string_view text) {
@@ -101,13 +107,14 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             int f = 0;
             if (!number(f, 1)) return false;
             o.frames = f;
-        } else if (a == "--prefs" || a == "--screenshot") {
+        } else if (a == "--prefs" || a == "--screenshot" || a == "--content") {
             auto v = value();
             if (!v || v->empty()) {
-                std::fprintf(stderr, "gorran: %.*s needs a file name\n", static_cast<int>(a.size()), a.data());
+                std::fprintf(stderr, "gorran: %.*s needs a %s name\n", static_cast<int>(a.size()), a.data(),
+                             a == "--content" ? "folder" : "file");
                 return false;
             }
-            (a == "--prefs" ? o.prefs : o.screenshot) = std::string(*v);
+            (a == "--prefs" ? o.prefs : a == "--content" ? o.content : o.screenshot) = std::string(*v);
         } else {
             std::fprintf(stderr, "gorran: unknown option '%.*s' (try --help)\n", static_cast<int>(a.size()), a.data());
             return false;
@@ -163,8 +170,18 @@ int Play(int argc, char** argv) {
                 std::fprintf(stderr, "[%s] %.*s\n", eng::ToString(level), static_cast<int>(text.size()), text.data());
         });
     }
+    std::string problem;
+    const std::optional<gorran::ContentFolder> content = gorran::FindContent(o.content, problem);
+    if (!content) {
+        std::fprintf(stderr, "gorran: %s\n", problem.c_str());
+        return 1;
+    }
     const std::string prefsPath = o.prefs.empty() ? eng::DefaultPrefsPath().string() : o.prefs;
-    eng::Engine engine(eng::EngineDef{.prefs = eng::OpenPrefsFile(prefsPath)});
+    eng::Engine engine(eng::EngineDef{.prefs = eng::OpenPrefsFile(prefsPath), .resourcesRoot = content->resources().string()});
+    eng::ApplicationSettings settings = eng::Application::settings();
+    settings.streamingAssetsPath = content->streaming().string();
+    eng::Application::Configure(std::move(settings));
+    eng::Debug::Log("Content from " + content->folder.string());
     eng::Random::InitState(o.seed);
     content::RegisterContent();
     eng::SceneManager::LoadScene(content::kFirstScene);
