@@ -1,7 +1,7 @@
 # The installed program needs nothing of the source tree: installed into a fresh prefix it plays
 # a battle on the content installed with it, takes another content folder when told to, and
 # stops with a clear error and exit 1 when told to use a folder without content.
-#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -P InstallTest.cmake
+#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... [-DWINDOW=1] -P InstallTest.cmake
 foreach(var BUILD_DIR SOURCE_DIR WORK_DIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "InstallTest.cmake needs -D${var}=...")
@@ -60,6 +60,17 @@ endif()
 string(FIND "${err}" "Content from ${work}/elsewhere\n" at)
 if(at EQUAL -1)
   fail("gorran --content elsewhere did not read ${work}/elsewhere")
+endif()
+
+# A build with the window front-end installs a program that has it: it draws a frame of the
+# installed content, with no display needed.
+if(WINDOW)
+  execute_process(COMMAND ${prefix}/bin/gorran play --screenshot ${work}/frame.png --frames 5
+                          --prefs ${work}/frame.sqlite3
+                  WORKING_DIRECTORY ${work} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT EXISTS ${work}/frame.png)
+    fail("the installed gorran drew no frame (exit ${rc})")
+  endif()
 endif()
 
 # A folder without resources/ is refused before anything starts.
