@@ -1,0 +1,76 @@
+#include "sdk/SdkHost.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Guard.h"
+#include "engine/time/Time.h"
+
+namespace sdk {
+
+void SdkHost::Configure(SdkSettings settings, uint32_t seed) {
+    settings_ = std::move(settings);
+    // splitmix64 of the seed: distinct seeds give unrelated streams.
+    rng_ = 0x9E3779B97F4A7C15ull ^ (static_cast<uint64_t>(seed) * 0xBF58476D1CE4E5B9ull);
+}
+
+double SdkHost::Chance() {
+    uint64_t z = (rng_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return static_cast<double>(z >> 11) * 0x1.0p-53;
+}
+
+double SdkHost::now() const { return static_cast<double>(eng::Engine::Current().clock().realMicros) / 1e6; }
+
+void SdkHost::Schedule(double delaySeconds, std::function<void()> fn) {
+    const int64_t now = eng::Engine::Current().clock().realMicros;
+    const int64_t delay = std::isfinite(delaySeconds) && delaySeconds > 0 ? std::llround(delaySeconds * 1e6) : 0;
+    due_.push_back(Due{now + delay, nextSeq_++, std::move(fn)});
+}
+
+void SdkHost::Run(eng::Phase phase) {
+    if (phase != eng::Phase::BeginFrame || due_.empty()) return;
+    // Only what was asked before this frame: work scheduled by a callback waits a frame.
+    const int64_t now = eng::Engine::Current().clock().realMicros;
+    const uint64_t limit = nextSeq_;
+    std::vector<Due> ready;
+    std::erase_if(due_, [&](Due& d) {
+        if (d.atMicros > now || d.seq >= limit) return false;
+        ready.push_back(std::move(d));
+        return true;
+    });
+    std::sort(ready.begin(), ready.end(),
+              [](const Due& a, const Due& b) { return a.atMicros != b.atMicros ? a.atMicros < b.atMicros : a.seq < b.seq; });
+    for (Due& d : ready) eng::Guard("service callback", nullptr, d.fn);
+}
+
+void SdkHost::BeginFullScreen() {
+    if (fullScreenDepth_++ > 0) return;
+    savedTimeScale_ = eng::Time::timeScale();
+    eng::Time::SetTimeScale(0.f);
+    eng::Engine::Current().SetApplicationPaused(true);
+}
+
+void SdkHost::EndFullScreen() {
+    if (fullScreenDepth_ == 0 || --fullScreenDepth_ > 0) return;
+    // The game may have changed the scale meanwhile (it cannot, paused, but a test can): only
+    // the stop this pause made is undone.
+    if (eng::Time::timeScale() == 0.f) eng::Time::SetTimeScale(savedTimeScale_);
+    eng::Engine::Current().SetApplicationPaused(false);
+}
+
+void SdkHost::RecordEvent(std::string name, nlohmann::json parameters, bool sent) {
+    EventRecord r{eng::Time::frameCount(), static_cast<double>(eng::Engine::Current().clock().gameMicros) / 1e6,
+                  std::move(name), std::move(parameters), sent};
+    events_.push_back(r);
+    if (onEvent) onEvent(events_.back());
+}
+
+void SdkHost::Shutdown() {
+    due_.clear();
+    onEvent = nullptr;
+}
+
+}  // namespace sdk
