@@ -35,15 +35,19 @@ public:
     void RemoveAllListeners() { listeners_.clear(); }
     [[nodiscard]] size_t GetListenerCount() const { return listeners_.size(); }
 
-    void Invoke(Args... args) {
+    // Returns how many listeners were called (those of destroyed owners are not).
+    size_t Invoke(Args... args) {
         std::erase_if(listeners_, [](const Listener& l) { return l.hasOwner && !l.owner; });
-        if (listeners_.empty()) return;
+        if (listeners_.empty()) return 0;
         const std::vector<Listener> snapshot = listeners_;
+        size_t called = 0;
         for (const Listener& l : snapshot) {
             if (l.hasOwner && !l.owner) continue;  // destroyed during this invoke
             Object* owner = l.hasOwner ? l.owner.Get() : nullptr;
+            ++called;
             Guard("listener", owner, [&] { l.fn(args...); });
         }
+        return called;
     }
 
 private:

@@ -13,7 +13,8 @@ public:
     ListenerId AddListener(typename Callback<Args...>::Fn fn) { return listeners_.AddListener(std::move(fn)); }
     void RemoveListener(ListenerId id) { listeners_.RemoveListener(id); }
     void RemoveListeners(const Object* owner) { listeners_.RemoveListeners(owner); }
-    void Raise(Args... args) { listeners_.Invoke(args...); }
+    // Returns how many listeners heard it.
+    size_t Raise(Args... args) { return listeners_.Invoke(args...); }
     [[nodiscard]] size_t ListenerCount() const { return listeners_.GetListenerCount(); }
 
 private:

@@ -1,0 +1,38 @@
+#include "services/MainThreadDispatcher.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
+
+void MainThreadDispatcher::initMainThreadDispatcher(bool visible) {
+    if (instance) return;
+    eng::GameObject* go = eng::GameObject::Create("MainThreadExecuter");
+    eng::DontDestroyOnLoad(go);
+    auto* dispatcher = go->AddComponent<MainThreadDispatcher>();
+    dispatcher->visible = visible;
+    instance = dispatcher;
+}
+
+void MainThreadDispatcher::executeRoutine(std::function<eng::Routine()> routine) {
+    if (!instance || !routine) return;
+    executeOnFrame([routine = std::move(routine)] {
+        if (instance) instance->StartRoutine(routine());
+    });
+}
+
+void MainThreadDispatcher::Awake() {
+    eng::DontDestroyOnLoad(&gameObject());
+    if (!instance) instance = this;
+}
+
+void MainThreadDispatcher::OnDisable() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void MainThreadDispatcher::Drain(ActionQueue& queue, std::vector<ActionQueue::Action>& batch) {
+    if (queue.Empty()) return;
+    queue.TakeAll(batch);
+    // Each action behind its own boundary: one that throws does not cost the rest their turn.
+    for (auto& action : batch) eng::Guard("dispatched action", this, action);
+    batch.clear();
+}
