@@ -19,12 +19,25 @@
 #include "screens/BattlePane.h"
 #include "screens/UIManager.h"
 #include "screens/UnitItem.h"
+#include "sdk/SdkHost.h"
+#include "sdk/ads/AdMediation.h"
+#include "sdk/consent/ConsentService.h"
+#include "sdk/overlay/SdkOverlay.h"
+#include "sdk/purchasing/Store.h"
+#include "services/AdnetBridge.h"
+#include "services/AdsAdnetManager.h"
 
 namespace gorran {
 namespace {
 
 constexpr float kSummonInterval = 0.5f;
 constexpr float kResultPause = 1.f;
+constexpr float kFoodAdAfter = 20.f;  // seconds into a battle at which the bot watches the food ad
+
+AdsAdnetManager* Ads() {
+    AdnetBridge* bridge = AdnetBridge::instance.Get();
+    return bridge != nullptr ? bridge->adsAdnet.Get() : nullptr;
+}
 
 // Down and up at the centre of the object's screen rect, delivered next frame; false when
 // something else lies on top there (the tap would not reach it).
@@ -58,9 +71,80 @@ ResultPopup* ShownResult(UIManager& ui) {
 
 }  // namespace
 
+bool Autopilot::OnServicesScreen() {
+    sdk::SdkOverlay& overlay = sdk::SdkOverlay::Get();
+    if (!overlay.panelShown()) return false;
+    for (const char* answer : {"Consent", "Close", "Cancel"}) {
+        if (eng::GameObject* button = overlay.ButtonObject(answer)) {
+            Tap(*button);
+            return true;
+        }
+    }
+    return true;  // an ad that offers no Close yet: wait
+}
+
+void Autopilot::ReportConsent() {
+    if (consentReported_) return;
+    const sdk::AdMediation& ads = sdk::AdMediation::Get();
+    if (ads.initializeRequestedAt() < 0.0) return;
+    consentReported_ = true;
+    const sdk::ConsentService& consent = sdk::ConsentService::Get();
+    const auto& calls = sdk::SdkHost::Get().calls();
+    std::string form = "no form";
+    for (const std::string& c : calls) {
+        if (c == "consent.form accepted") form = "form accepted";
+        if (c == "consent.form declined") form = "form declined";
+    }
+    char line[160];
+    std::snprintf(line, sizeof line, "consent · region %s · %s · ads start at %.1f s", consent.inEea() ? "EEA" : "other",
+                  form.c_str(), ads.initializeRequestedAt());
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
+std::string Autopilot::FollowAd(AdAsk& ask) {
+    AdsAdnetManager* ads = Ads();
+    if (ads == nullptr) {
+        ask = AdAsk::None;
+        return "not ready";
+    }
+    if (ask == AdAsk::Asked) {
+        // The tap landed last frame: an ad that opened has been counted by now.
+        if (ads->rewardedShown == shownBefore_) {
+            ask = AdAsk::None;
+            return "not ready";
+        }
+        ask = AdAsk::Open;
+    }
+    if (ask == AdAsk::Open) {
+        if (ads->rewardedShown > ads->rewardedCompleted + ads->rewardedFailed) return "";  // still on screen
+        ask = AdAsk::None;
+        return ads->rewardedCompleted > completedBefore_ ? "watched" : "closed early";
+    }
+    return "";
+}
+
+AdTally Autopilot::Tally() const {
+    AdTally t;
+    t.rewardedAsked = rewardedAsked_;
+    if (AdsAdnetManager* ads = Ads()) {
+        t.rewardedWatched = ads->rewardedCompleted;
+        t.interstitials = ads->interstitialsShown;
+        t.appOpen = ads->appOpenShown;
+    }
+    for (const sdk::EventRecord& e : sdk::SdkHost::Get().events()) {
+        ++t.events;
+        if (e.sent) ++t.sent;
+    }
+    return t;
+}
+
 void Autopilot::BeforeFrame() {
+    if (finished_) return;
+    ReportConsent();
+    if (OnServicesScreen()) return;
     // Until the splash has handed over to "Main" there is nothing to look at.
-    if (finished_ || eng::SceneManager::GetActiveScene().name() != content::kMainScene) return;
+    if (eng::SceneManager::GetActiveScene().name() != content::kMainScene) return;
     switch (state_) {
         case State::Menu: InMenu(); break;
         case State::Battle: InBattle(); break;
@@ -97,6 +181,10 @@ void Autopilot::InMenu() {
     battleStart_ = eng::Time::time();
     nextSummon_ = battleStart_ + kSummonInterval;
     lastFood_ = -1;
+    foodAdTried_ = false;
+    foodAsk_ = AdAsk::None;
+    doubleTried_ = false;
+    doubleAsk_ = AdAsk::None;
     state_ = State::Battle;
 }
 
@@ -119,6 +207,24 @@ void Autopilot::InBattle() {
     Food* food = Food::Instance();
     InGamePane* pane = ui->inGamePane.Get();
     if (food == nullptr || pane == nullptr) return;
+    if (foodAsk_ != AdAsk::None) {
+        const std::string outcome = FollowAd(foodAsk_);
+        if (outcome.empty()) return;
+        current_.foodAd = outcome == "watched" ? "+" + std::to_string(pane->foodAds) : outcome;
+        lastFood_ = -1;  // the grant is no summon
+    }
+    if (!foodAdTried_ && now - battleStart_ >= kFoodAdAfter) {
+        eng::GameObject* button = FindChild(pane->gameObject(), "FoodAd");
+        if (button != nullptr && Ads() != nullptr && Tap(*button)) {
+            foodAdTried_ = true;
+            foodAsk_ = AdAsk::Asked;
+            shownBefore_ = Ads()->rewardedShown;
+            completedBefore_ = Ads()->rewardedCompleted;
+            ++rewardedAsked_;
+            lastFood_ = -1;
+            return;
+        }
+    }
     // A summon shows as food spent since the tap.
     if (lastFood_ >= 0 && food->food < lastFood_) ++current_.unitsSummoned;
     lastFood_ = -1;
@@ -139,8 +245,30 @@ void Autopilot::InBattle() {
 void Autopilot::AtResult() {
     auto* ui = UIManager::Instance();
     if (ui == nullptr) return;
+    if (doubleAsk_ != AdAsk::None) {
+        const std::string outcome = FollowAd(doubleAsk_);
+        if (outcome.empty()) return;
+        current_.doubleAd = outcome;
+        if (outcome == "watched") {
+            // The popup has banked twice the coins and reloads "Main".
+            state_ = State::Reloading;
+            return;
+        }
+    }
     ResultPopup* popup = ShownResult(*ui);
     if (popup == nullptr || eng::Time::time() - resultSeen_ < kResultPause) return;
+    if (!doubleTried_) {
+        eng::GameObject* twice = FindChild(popup->gameObject(), "Double");
+        if (twice != nullptr && Ads() != nullptr && Tap(*twice)) {
+            doubleTried_ = true;
+            doubleAsk_ = AdAsk::Asked;
+            shownBefore_ = Ads()->rewardedShown;
+            completedBefore_ = Ads()->rewardedCompleted;
+            ++rewardedAsked_;
+            return;
+        }
+        doubleTried_ = true;
+    }
     if (eng::GameObject* collect = FindChild(popup->gameObject(), "Collect"); collect != nullptr && Tap(*collect)) {
         state_ = State::Reloading;
     }
@@ -148,9 +276,21 @@ void Autopilot::AtResult() {
 
 std::string FormatReport(int index, const BattleReport& r) {
     char line[256];
-    std::snprintf(line, sizeof line, "battle %d · timeline %d stage %d · enemy battle %d · %s in %.1f s · %d units · %s coins banked",
-                  index, r.timeline, r.stage, r.enemyBattle, r.won ? "won" : "lost", static_cast<double>(r.seconds),
-                  r.unitsSummoned, r.coinsBanked.ToString().c_str());
+    std::snprintf(line, sizeof line, "battle %d · timeline %d stage %d · enemy battle %d · %s in %.1f s · %d units", index,
+                  r.timeline, r.stage, r.enemyBattle, r.won ? "won" : "lost", static_cast<double>(r.seconds),
+                  r.unitsSummoned);
+    std::string out = line;
+    if (!r.foodAd.empty()) out += " · food ad " + r.foodAd;
+    if (!r.doubleAd.empty() && r.doubleAd != "watched") out += " · x2 ad " + r.doubleAd;
+    out += " · " + r.coinsBanked.ToString() + " coins banked";
+    if (r.doubleAd == "watched") out += " (x2 ad)";
+    return out;
+}
+
+std::string FormatTally(const AdTally& t) {
+    char line[200];
+    std::snprintf(line, sizeof line, "ads · rewarded %d asked, %d watched · interstitial %d · app-open %d · events %d (%d sent)",
+                  t.rewardedAsked, t.rewardedWatched, t.interstitials, t.appOpen, t.events, t.sent);
     return line;
 }
 

@@ -20,12 +20,29 @@ struct BattleReport {
     float seconds = 0.f;
     int unitsSummoned = 0;
     eng::BigInteger coinsBanked;
+    // "" when the bot did not ask; else "+N", "not ready" or "closed early".
+    std::string foodAd;
+    // "" when the bot did not ask; else "watched" (the coins were doubled), "not ready" or "closed early".
+    std::string doubleAd;
+};
+
+// What the services did over the run, for the closing line.
+struct AdTally {
+    int rewardedAsked = 0;
+    int rewardedWatched = 0;
+    int interstitials = 0;
+    int appOpen = 0;
+    int events = 0;
+    int sent = 0;
 };
 
 // A bot that plays through the real UI, the way a finger would: it taps Fight on the battle
 // screen; during the battle it taps the dearest unit button the food in hand pays for, at most
-// once every half second of game time; when a result popup shows it waits a second and taps
-// its collect button. It only queues pointer events: the engine's frame does the rest.
+// once every half second of game time, and the food-ad button once; when a result popup shows
+// it waits a second, taps "x2 Coins (Ad)" and, unless the doubled coins are banked, Collect.
+// On the services' screen it answers the consent form with Consent and closes an ad as soon as
+// Close is offered (a purchase dialog it cancels). It only queues pointer events: the engine's
+// frame does the rest. Each line it prints goes to `out`.
 class Autopilot {
 public:
     explicit Autopilot(AutopilotDef def) : def_(def) {}
@@ -36,12 +53,19 @@ public:
     [[nodiscard]] const std::vector<BattleReport>& reports() const { return reports_; }
     // Why the run stopped early, "" when it played every battle.
     [[nodiscard]] const std::string& problem() const { return problem_; }
+    [[nodiscard]] AdTally Tally() const;
 
 private:
     enum class State { Menu, Battle, Result, Reloading };
+    enum class AdAsk { None, Asked, Open };
     void InMenu();
     void InBattle();
     void AtResult();
+    // Taps the services' screen when it shows; true when it did (or has to wait there).
+    bool OnServicesScreen();
+    void ReportConsent();
+    // How the ad asked for last frame went: "" while it is still undecided.
+    std::string FollowAd(AdAsk& ask);
 
     AutopilotDef def_;
     State state_ = State::Menu;
@@ -54,8 +78,17 @@ private:
     int lastFood_ = 0;
     bool finished_ = false;
     std::string problem_;
+    bool consentReported_ = false;
+    bool foodAdTried_ = false;
+    AdAsk foodAsk_ = AdAsk::None;
+    AdAsk doubleAsk_ = AdAsk::None;
+    bool doubleTried_ = false;
+    int shownBefore_ = 0, completedBefore_ = 0;
+    int rewardedAsked_ = 0;
+    int foodAdsGranted_ = 0;
 };
 
 std::string FormatReport(int index, const BattleReport& r);
+std::string FormatTally(const AdTally& t);
 
 }  // namespace gorran

@@ -1,5 +1,6 @@
 // gorran: the game's command line.
 #include <chrono>
+#include <fstream>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -17,7 +18,12 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/util/DateTime.h"
+#include "engine/util/Json.h"
 #include "engine/util/Random.h"
+#include "sdk/SdkHost.h"
+#include "sdk/SdkSettings.h"
+#include "sdk/http/HttpClient.h"
 #ifdef GORRAN_HAS_WINDOW
 #include "app/window/Window.h"
 #endif
@@ -44,11 +50,17 @@ options of play:
                       installed with gorran, under <prefix>/share/gorran/content, else the
                       source tree's content/ folder)
   --screenshot FILE   let the bot play and render frame --frames (default 600) to a PNG, then exit
+  --sdk FILE          how the simulated ad, consent, analytics and store services behave
+                      (default: sdk.json in the content folder)
+  --events FILE       write every analytics event as a JSON line: frame, game time, name,
+                      parameters, and whether it was sent to the service or only logged
   --verbose           print the engine log's information lines too (else warnings and errors only)
 
 Without options, play opens a window when a display is available, else the bot plays
 headless. Simulated time runs as fast as the machine allows when headless, on a simulated
-network that is always online, so a run repeats exactly for one seed.
+network that is always online (nothing is sent out; the wall clock follows simulated time),
+so a run repeats exactly for one seed. In the window the ads, the consent form and the
+purchase dialog show over the game; the banner runs along the bottom of the menu.
 )";
 
 struct Options {
@@ -62,6 +74,8 @@ struct Options {
     std::string prefs;
     std::string screenshot;
     std::string content;
+    std::string sdk;
+    std::string events;
 };
 
 std::optional<int> ParseInt(std::string_view text) {
@@ -107,14 +121,19 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             int f = 0;
             if (!number(f, 1)) return false;
             o.frames = f;
-        } else if (a == "--prefs" || a == "--screenshot" || a == "--content") {
+        } else if (a == "--prefs" || a == "--screenshot" || a == "--content" || a == "--sdk" || a == "--events") {
             auto v = value();
             if (!v || v->empty()) {
                 std::fprintf(stderr, "gorran: %.*s needs a %s name\n", static_cast<int>(a.size()), a.data(),
                              a == "--content" ? "folder" : "file");
                 return false;
             }
-            (a == "--prefs" ? o.prefs : a == "--content" ? o.content : o.screenshot) = std::string(*v);
+            std::string& target = a == "--prefs"        ? o.prefs
+                                  : a == "--content"    ? o.content
+                                  : a == "--screenshot" ? o.screenshot
+                                  : a == "--sdk"        ? o.sdk
+                                                        : o.events;
+            target = std::string(*v);
         } else {
             std::fprintf(stderr, "gorran: unknown option '%.*s' (try --help)\n", static_cast<int>(a.size()), a.data());
             return false;
@@ -135,11 +154,20 @@ void PrintProgress() {
                 data->GetBattleinTimeLine(), data->GetBattleEnemyinTimeLine(), static_cast<double>(data->FoodProduction()));
 }
 
+// A simulated run repeats exactly for one seed: the network is simulated too (always online,
+// every probe answered here, nothing sent out), and the wall clock that the ad policy reads
+// follows simulated time from the moment of launch.
+void SimulateWorld(eng::Engine& engine) {
+    eng::Connectivity::Install(std::make_unique<eng::FakeConnectivity>());
+    sdk::http::SetNetworkMode(sdk::http::NetworkMode::Simulated);
+    const eng::DateTime launch = eng::DateTime::Now();
+    eng::DateTime::SetClockForTesting(
+        [&engine, launch] { return launch.AddSeconds(static_cast<double>(engine.clock().realMicros) / 1e6); });
+}
+
 int RunHeadless(eng::Engine& engine, const Options& o) {
     constexpr float kFrame = 1.f / 60.f;
-    // A simulated run repeats exactly for one seed: the network is simulated too (always
-    // online, every probe answered), so no real ping decides what the bot sees.
-    eng::Connectivity::Install(std::make_unique<eng::FakeConnectivity>());
+    SimulateWorld(engine);
     const auto wallStart = std::chrono::steady_clock::now();
     gorran::Autopilot pilot({.battles = o.battles});
     for (int f = 0; !pilot.Finished() && (!o.frames || f < *o.frames); ++f) {
@@ -147,6 +175,7 @@ int RunHeadless(eng::Engine& engine, const Options& o) {
         engine.Tick(kFrame);
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    std::printf("%s\n", gorran::FormatTally(pilot.Tally()).c_str());
     PrintProgress();
     std::printf("simulated %.0f s in %.1f s of wall time (%.0fx)\n", static_cast<double>(eng::Time::time()), wall,
                 wall > 0 ? static_cast<double>(eng::Time::time()) / wall : 0.0);
@@ -183,6 +212,26 @@ int Play(int argc, char** argv) {
     eng::Application::Configure(std::move(settings));
     eng::Debug::Log("Content from " + content->folder.string());
     eng::Random::InitState(o.seed);
+    const std::string sdkPath = o.sdk.empty() ? (content->folder / "sdk.json").string() : o.sdk;
+    sdk::SdkHost& services = sdk::SdkHost::Get();
+    services.Configure(sdk::LoadSdkSettings(sdkPath), static_cast<uint32_t>(o.seed));
+    std::ofstream events;
+    if (!o.events.empty()) {
+        events.open(o.events, std::ios::binary | std::ios::trunc);
+        if (!events) {
+            std::fprintf(stderr, "gorran: --events: cannot write %s\n", o.events.c_str());
+            return 2;
+        }
+        services.onEvent = [&events](const sdk::EventRecord& e) {
+            const eng::Json line = {{"frame", e.frame},
+                                    {"time", e.gameTime},
+                                    {"name", e.name},
+                                    {"parameters", e.parameters},
+                                    {"kind", e.sent ? "sent" : "logged"}};
+            events << eng::ToJsonText(line) << '\n';
+            events.flush();
+        };
+    }
     content::RegisterContent();
     eng::SceneManager::LoadScene(content::kFirstScene);
 
@@ -190,7 +239,7 @@ int Play(int argc, char** argv) {
     if (!o.screenshot.empty()) {
         // The bot plays meanwhile, so the picture shows a battle rather than the idle menu, on the
         // simulated network of the headless runs.
-        eng::Connectivity::Install(std::make_unique<eng::FakeConnectivity>());
+        SimulateWorld(engine);
         gorran::Autopilot pilot({.battles = o.battles});
         return gorran::window::RenderScreenshot(engine, o.frames.value_or(600), o.screenshot, nullptr,
                                                 [&](int) { pilot.BeforeFrame(); })

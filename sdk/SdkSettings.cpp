@@ -214,7 +214,7 @@ SdkSettings ParseSdkSettings(const nlohmann::json& doc, const std::string& fileN
     }
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         const std::string& k = it.key();
-        if (k != "ads" && k != "consent" && k != "analytics" && k != "purchasing" && k.rfind("//", 0) != 0) {
+        if (k != "ads" && k != "consent" && k != "analytics" && k != "purchasing" && k.rfind("//", 0) != 0 && k != "// ") {
             eng::Debug::LogError(fileName + ": " + k + ": unknown section");
         }
     }

@@ -161,6 +161,7 @@ void AdsAdnetManager::InitializeRewardedAds() {
             rewardOpen_ = false;
             rewardClosedFlag = false;
             rewardCompletedFlag = false;
+            ++rewardedFailed;
             InvokeEvent(rvFailed);
         });
         ads.OnAdReceivedRewardEvent.AddListener(this, [this](std::string id, sdk::Reward, sdk::AdInfo) {
@@ -205,7 +206,7 @@ void AdsAdnetManager::CheckRewardedVideo() {
     rewardOpen_ = false;
     const bool completed = rewardCompletedFlag;
     rewardCompletedFlag = false;
-    if (completed) ++rewardedCompleted;
+    ++(completed ? rewardedCompleted : rewardedFailed);
     InvokeEvent(completed ? rvCompletetd : rvFailed);
     LoadRewardedAd();
 }
@@ -240,6 +241,8 @@ void AdsAdnetManager::LoadAppOpen() { sdk::AdMediation::Get().LoadAppOpenAd(appO
 void AdsAdnetManager::ShowAdsOnStartUp() {
     if (!CanShowAdSwitch() || isAppOpenAdsShowOnStartUp) return;
     sdk::AdMediation& ads = sdk::AdMediation::Get();
+    // Never an ad on top of an ad: the start-up one waits for a later attempt.
+    if (ads.showing()) return;
     if (ads.IsAppOpenAdReady(appOpenId)) {
         ads.ShowAppOpenAd(appOpenId);
         isAppOpenAdsShowOnStartUp = true;

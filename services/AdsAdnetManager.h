@@ -63,7 +63,7 @@ public:
     [[nodiscard]] bool isAvailableBanner() const { return isBannerLoaded; }
 
     // Rewarded requests that opened an ad, and how they ended, for the transcript.
-    int rewardedShown = 0, rewardedCompleted = 0, interstitialsShown = 0, appOpenShown = 0;
+    int rewardedShown = 0, rewardedCompleted = 0, rewardedFailed = 0, interstitialsShown = 0, appOpenShown = 0;
 
 protected:
     // Each frame: a closed rewarded ad's result is delivered, a closed interstitial reloaded.

@@ -23,7 +23,8 @@ std::string Decimal(float v) {
 std::optional<float> SettingValue(const char* key) {
     const sdk::ConfigValue value = sdk::RemoteConfig::Get().GetValue(key);
     if (!value.exists()) {
-        eng::Debug::LogWarning(std::string("Remote configuration has no \"") + key + "\": the setting keeps its value");
+        // The usual answer on a first run: fetched values become active only for the next read.
+        eng::Debug::Log(std::string("Remote configuration has no \"") + key + "\": the setting keeps its value");
         return std::nullopt;
     }
     const auto v = static_cast<float>(value.LongValue());

@@ -6,6 +6,7 @@
 #include "battle/Sausage.h"
 #include "battle/TotalCoin.h"
 #include "content/scenes/MainSceneParts.h"
+#include "services/BannerComponents.h"
 #include "content/scenes/UiBuilder.h"
 #include "content/templates/BattleTemplates.h"
 #include "engine/time/Time.h"
@@ -101,6 +102,8 @@ UIScreen* BuildInGameScreen(eng::GameObject& parent, InGamePane*& pane) {
     shield->SetColor(eng::Color::clear());
     root.tag = EventHolder::kBackgroundTag;
     pane = root.AddComponent<InGamePane>();
+    // The banner would cover the unit buttons.
+    root.AddComponent<HiddenBanner>();
     // Decks behind the controls, over the battle screen's own controls that stay open beneath.
     Panel(root, "TopDeck", TopBand(300.f, 150.f), Rgb(0x141925, 0.9f));
     Panel(root, "BottomDeck", BottomBand(600.f), Rgb(0x141925, 0.9f));
@@ -147,6 +150,7 @@ UIScreen* BuildInGameScreen(eng::GameObject& parent, InGamePane*& pane) {
 UIScreen* BuildZombieScreen(eng::GameObject& parent) {
     UIScreen* screen = ScreenRoot(parent, "ZombieRushScreen", false);
     eng::GameObject& root = screen->gameObject();
+    root.AddComponent<HiddenBanner>();
     Label(root, "Title", At({0.5f, 1.f}, {0.f, -330.f}, {900.f, 120.f}), "Zombie Rush", 72);
     // The run's food restarts from zero each time the screen opens.
     eng::GameObject* counter = Node(root, "Sausage", At({0.5f, 0.f}, {-60.f, 420.f}, {700.f, 90.f}));

@@ -8,6 +8,9 @@
 #include "battle/FixedWidthCamera.h"
 #include "battle/GameController.h"
 #include "screens/InGamePane.h"
+#include "engine/assets/Resources.h"
+#include "services/BannerComponents.h"
+#include "services/ServiceSettings.h"
 #include "battle/LosePopup.h"
 #include "battle/Notification.h"
 #include "battle/WinPopup.h"
@@ -115,13 +118,16 @@ void BuildMainScene() {
     eng::GameObject* controller = eng::GameObject::Create("GameController");
     controller->AddComponent<GameController>();
     ConnectBattleToMenus(*controller->AddComponent<BattleEvents>());
+    // The start-up app-open ad: one per run, at the first arrival in the menu with one loaded.
+    eng::GameObject::Create("CheckAOA")->AddComponent<CheckAOA>();
 
     eng::GameObject* canvas = BuildCanvas(*cam);
     auto* ui = canvas->AddComponent<UIManager>();
     eng::Transform* coinLanding = main::BuildHud(*canvas);
     BuildScreens(*canvas, *ui);
     main::BuildDailyQuest(*canvas);
-    ui->mainMenu = main::BuildMenuBar(*canvas);
+    eng::Ref<ServiceSettings> services = eng::Resources::Load<ServiceSettings>("Services/ServiceSettings");
+    ui->mainMenu = main::BuildMenuBar(*canvas, services ? services->bannerProbeUrl : std::string());
     main::BuildBoostsPane(*canvas);
     ui->winPopup = main::BuildWinPopup(*canvas);
     ui->losePopup = main::BuildLosePopup(*canvas);

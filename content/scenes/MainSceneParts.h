@@ -41,7 +41,7 @@ UIScreen* BuildZombieScreen(eng::GameObject& parent);
 // while a battle runs).
 DailyQuest* BuildDailyQuest(eng::GameObject& canvas);
 // The bottom menu bar with its five entries and the locks over four of them.
-MenuPane_GridEvent* BuildMenuBar(eng::GameObject& canvas);
+MenuPane_GridEvent* BuildMenuBar(eng::GameObject& canvas, const std::string& bannerProbeUrl);
 
 // The card-boosts summary (hidden until opened).
 void BuildBoostsPane(eng::GameObject& canvas);

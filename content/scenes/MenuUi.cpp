@@ -6,6 +6,8 @@
 #include "battle/QuestData.h"
 #include "battle/ResourcePaths.h"
 #include "content/scenes/MainSceneParts.h"
+#include "sdk/overlay/SdkOverlay.h"
+#include "services/BannerComponents.h"
 #include "content/scenes/UiBuilder.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -25,6 +27,8 @@ using namespace ui;
 
 constexpr float kHudHeight = 150.f;
 constexpr float kBarHeight = 180.f;
+// The banner's band along the bottom edge, below the bar: the menu keeps it free.
+constexpr float kBannerBand = sdk::SdkOverlay::kBannerHeight;
 constexpr int kBarEntries = 5;
 // The bar's icons rest at this local position and rise to kIconSelected on the open entry.
 constexpr eng::Vector2 kIconRest{-13.5f, -6.5f};
@@ -93,15 +97,15 @@ UIScreen* BuildBattleScreen(eng::GameObject& parent) {
     // The arrow is its picture alone: a disabled picture hides the arrow and takes no taps, so
     // it carries no caption that would stay on show.
     const ButtonDef arrow{.colour = Rgb(0xFFE14D)};
-    eng::Button* prev = ButtonObj(root, "Prev", At({0.5f, 0.f}, {-340.f, 540.f}, {90.f, 120.f}), arrow);
-    eng::Button* next = ButtonObj(root, "Next", At({0.5f, 0.f}, {340.f, 540.f}, {90.f, 120.f}), arrow);
+    eng::Button* prev = ButtonObj(root, "Prev", At({0.5f, 0.f}, {-340.f, 540.f + kBannerBand}, {90.f, 120.f}), arrow);
+    eng::Button* next = ButtonObj(root, "Next", At({0.5f, 0.f}, {340.f, 540.f + kBannerBand}, {90.f, 120.f}), arrow);
     OnClick(*prev, pane, &BattlePane::PrevBattle);
     OnClick(*next, pane, &BattlePane::NextBattle);
     pane->prevImg = prev->gameObject().GetComponent<eng::Image>();
     pane->nextImg = next->gameObject().GetComponent<eng::Image>();
-    pane->battleTxt = Label(root, "BattleLabel", At({0.5f, 0.f}, {0.f, 540.f}, {480.f, 110.f}), "Battle 1", 64);
+    pane->battleTxt = Label(root, "BattleLabel", At({0.5f, 0.f}, {0.f, 540.f + kBannerBand}, {480.f, 110.f}), "Battle 1", 64);
 
-    eng::Button* fight = ButtonObj(root, "Fight", At({0.5f, 0.f}, {0.f, 340.f}, {460.f, 150.f}),
+    eng::Button* fight = ButtonObj(root, "Fight", At({0.5f, 0.f}, {0.f, 340.f + kBannerBand}, {460.f, 150.f}),
                                    {.colour = Rgb(0xD9482B), .text = "FIGHT", .fontSize = 72});
     OnClick(*fight, pane, &BattlePane::Fight);
     // The start panel tells a new player to fight; the first Fight retires it.
@@ -173,8 +177,8 @@ DailyQuest* BuildDailyQuest(eng::GameObject& canvas) {
     return quest;
 }
 
-MenuPane_GridEvent* BuildMenuBar(eng::GameObject& canvas) {
-    eng::Image* background = Panel(canvas, "MenuBar", BottomBand(kBarHeight), Rgb(0x141925), true);
+MenuPane_GridEvent* BuildMenuBar(eng::GameObject& canvas, const std::string& bannerProbeUrl) {
+    eng::Image* background = Panel(canvas, "MenuBar", BottomBand(kBarHeight, kBannerBand), Rgb(0x141925), true);
     eng::GameObject& bar = background->gameObject();
     bar.tag = EventHolder::kBackgroundTag;
     auto* menu = bar.AddComponent<MenuPane_GridEvent>();
@@ -224,6 +228,16 @@ MenuPane_GridEvent* BuildMenuBar(eng::GameObject& canvas) {
     menu->upgradeLock = lock(Screens::Upgrades);
     menu->itemLock = lock(Screens::Item);
     menu->shopLock = lock(Screens::Shop);
+
+    // The band the banner is drawn on, just below the bar and shown while a banner is; the
+    // bar's last child (the entries' sibling indices name their screens), so that it hides with
+    // the bar when a battle starts.
+    eng::Image* bannerBand = Panel(bar, "BannerBand", Place{{0.f, 0.f}, {1.f, 0.f}, {0.5f, 1.f}, {}, {0.f, kBannerBand}},
+                                   Rgb(0x05070B));
+    bannerBand->gameObject().SetActive(false);
+    auto* banner = bar.AddComponent<ShowBanner>();
+    banner->panelBlack = &bannerBand->gameObject();
+    banner->probeUrl = bannerProbeUrl;
     return menu;
 }
 

@@ -8,6 +8,7 @@
 #include "battle/ResourcePaths.h"
 #include "battle/WinPopup.h"
 #include "content/scenes/MainSceneParts.h"
+#include "services/FerrowBridge.h"
 #include "content/scenes/UiBuilder.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
@@ -60,6 +61,10 @@ Popup* BuildResult(eng::GameObject& canvas, const char* name, const char* title,
     eng::Button* collect = ButtonObj(card, "Collect", Centre({0.f, -290.f}, {560.f, 140.f}),
                                      {.colour = kBlue, .text = "Collect", .fontSize = 52});
     OnClick<ResultPopup>(*twice, popup, &ResultPopup::X2_OnClick);
+    // An interstitial, where the ad policy allows one, follows the player out of the result.
+    collect->onClick.AddListener(popup, [] {
+        if (FerrowBridge* bridge = FerrowBridge::Instance()) bridge->ShowInterestial();
+    });
     OnClick<ResultPopup>(*collect, popup, &ResultPopup::BackBtn);
     return popup;
 }

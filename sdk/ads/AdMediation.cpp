@@ -62,6 +62,7 @@ AdMediation::Unit& AdMediation::UnitOf(const std::string& adUnitId, AdFormat for
 void AdMediation::InitializeSdk() {
     SdkHost& host = SdkHost::Get();
     host.NoteCall("ads.InitializeSdk");
+    if (initializeRequestedAt_ < 0.0) initializeRequestedAt_ = static_cast<double>(eng::Engine::Current().clock().gameMicros) / 1e6;
     host.Schedule(host.settings().ads.initDelay, [this] {
         initialized_ = true;
         OnSdkInitializedEvent.Invoke();

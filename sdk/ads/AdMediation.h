@@ -61,6 +61,8 @@ public:
     // Each call is answered by one initialised event.
     void InitializeSdk();
     [[nodiscard]] bool IsInitialized() const { return initialized_; }
+    // Game seconds at the first initialise request, -1 before.
+    [[nodiscard]] double initializeRequestedAt() const { return initializeRequestedAt_; }
 
     void LoadInterstitial(const std::string& adUnitId) { Load(adUnitId, AdFormat::Interstitial); }
     [[nodiscard]] bool IsInterstitialReady(const std::string& adUnitId) const { return IsReady(adUnitId, AdFormat::Interstitial); }
@@ -140,6 +142,7 @@ private:
     Unit& UnitOf(const std::string& adUnitId, AdFormat format);
 
     bool initialized_ = false;
+    double initializeRequestedAt_ = -1.0;
     std::map<std::string, Unit> units_;
     std::map<AdFormat, std::deque<std::string>> scripted_;
     std::map<AdFormat, int> loadFailures_;
