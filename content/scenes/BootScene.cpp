@@ -57,9 +57,10 @@ void BuildSplash() {
     splashObj.AddComponent<Splash>()->loadingImg = bar;
 }
 
-// The services: the facade with its four companions on one object that the run keeps (none
-// of them marks itself), the persistent ad facade with its ad manager (the facade marks its
-// object), the scene loader and the main-thread dispatcher. Their start-up runs once per run.
+}  // namespace
+
+// The facade and its four companions share one object that the run keeps (none of them marks
+// itself); the persistent ad facade marks its own object. Their start-up runs once per run.
 void BuildServices() {
     eng::Ref<ServiceSettings> settings = eng::Resources::Load<ServiceSettings>("Services/ServiceSettings");
     if (!settings) eng::Debug::LogError("No service settings at 'Services/ServiceSettings': ads run without ad units");
@@ -103,6 +104,8 @@ void BuildServices() {
     MainThreadDispatcher::initMainThreadDispatcher(false);
     Brakko::TolmWebRequests::probeTimeoutSeconds = s.probeTimeoutSeconds;
 }
+
+namespace {
 
 // The survivors: each marks its object to survive at creation (the gateway, the sound desk and
 // the connection checker) or at its first frame (LevelCount), before the splash's load of

@@ -15,6 +15,7 @@
 #include "screens/Screens.h"
 #include "screens/UIManager.h"
 #include "screens/UIScreen.h"
+#include "content/scenes/BootScene.h"
 #include "services/FerrowBridge.h"
 #include "tests/support/World.h"
 
@@ -28,7 +29,8 @@ protected:
         canvas->AddComponent<eng::Canvas>();
         gateway = eng::GameObject::Create("PlayerPersistentData")->AddComponent<PlayerPersistentData>();
         levelCount = eng::GameObject::Create("LevelCount")->AddComponent<LevelCount>();
-        bridge = eng::GameObject::Create("FerrowBridge")->AddComponent<FerrowBridge>();
+        content::BuildServices();
+        bridge = FerrowBridge::Instance();
     }
 
     void Boot() { RunFrames(1); }
