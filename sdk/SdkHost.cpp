@@ -68,6 +68,17 @@ void SdkHost::RecordEvent(std::string name, nlohmann::json parameters, bool sent
     if (onEvent) onEvent(events_.back());
 }
 
+void SdkHost::NoteCall(std::string call) {
+    calls_.push_back(std::move(call));
+    callFrames_.push_back(eng::Time::frameCount());
+}
+
+int SdkHost::CountCalls(std::string_view prefix) const {
+    int n = 0;
+    for (const std::string& c : calls_) n += c.rfind(prefix, 0) == 0;
+    return n;
+}
+
 void SdkHost::Shutdown() {
     due_.clear();
     onEvent = nullptr;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -54,8 +55,12 @@ public:
     std::function<void(const EventRecord&)> onEvent;
 
     // The calls the game made into the services, in order ("ads.ShowRewarded <unit>", ...).
-    void NoteCall(std::string call) { calls_.push_back(std::move(call)); }
+    void NoteCall(std::string call);
     [[nodiscard]] const std::vector<std::string>& calls() const { return calls_; }
+    // The frame of each call, in the same order.
+    [[nodiscard]] const std::vector<int>& callFrames() const { return callFrames_; }
+    // How many calls begin with `prefix`.
+    [[nodiscard]] int CountCalls(std::string_view prefix) const;
 
     [[nodiscard]] double now() const;  // real seconds of the engine's clock
 
@@ -76,6 +81,7 @@ private:
     float savedTimeScale_ = 1.f;
     std::vector<EventRecord> events_;
     std::vector<std::string> calls_;
+    std::vector<int> callFrames_;
 };
 
 }  // namespace sdk

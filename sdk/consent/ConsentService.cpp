@@ -34,7 +34,8 @@ void ConsentService::Update(const ConsentRequestParameters& parameters, Completi
         debugEea_ = parameters.debugSettings->geography == DebugGeography::EEA;
     }
     const ConsentSettings& s = host.settings().consent;
-    host.Schedule(s.updateDelay, [error = s.updateError, onCompleted = std::move(onCompleted)] {
+    host.Schedule(s.updateDelay, [this, error = s.updateError, onCompleted = std::move(onCompleted)] {
+        ++completions_;
         if (!error.empty()) {
             if (onCompleted) onCompleted(FormError{1, error});
             return;
@@ -64,7 +65,8 @@ void ConsentService::LoadAndShowConsentFormIfRequired(Completion onCompleted) {
     SdkHost& host = SdkHost::Get();
     host.NoteCall("consent.LoadAndShowConsentFormIfRequired");
     if (consentStatus() != ConsentStatus::Required) {
-        host.Schedule(0.0, [onCompleted = std::move(onCompleted)] {
+        host.Schedule(0.0, [this, onCompleted = std::move(onCompleted)] {
+            ++completions_;
             if (onCompleted) onCompleted(std::nullopt);
         });
         return;
@@ -81,7 +83,8 @@ void ConsentService::OpenForm(Completion onCompleted) {
     SdkHost& host = SdkHost::Get();
     const ConsentSettings& s = host.settings().consent;
     if (!s.formError.empty()) {
-        host.Schedule(kFormLoadDelay, [error = s.formError, onCompleted = std::move(onCompleted)] {
+        host.Schedule(kFormLoadDelay, [this, error = s.formError, onCompleted = std::move(onCompleted)] {
+            ++completions_;
             if (onCompleted) onCompleted(FormError{2, error});
         });
         return;
@@ -116,7 +119,10 @@ void ConsentService::Answer(bool consent) {
     SdkOverlay::Get().HidePanel();
     Completion done = std::move(formCompletion_);
     formCompletion_ = nullptr;
-    SdkHost::Get().Schedule(0.0, [done = std::move(done)] { done(std::nullopt); });
+    SdkHost::Get().Schedule(0.0, [this, done = std::move(done)] {
+        ++completions_;
+        done(std::nullopt);
+    });
 }
 
 }  // namespace sdk

@@ -62,6 +62,8 @@ public:
     // What the last update asked with, for tests.
     [[nodiscard]] const std::optional<ConsentRequestParameters>& lastRequest() const { return lastRequest_; }
     [[nodiscard]] int updates() const { return updates_; }
+    // Completions delivered so far (updates and forms), for tests.
+    [[nodiscard]] int completions() const { return completions_; }
     // The region in force: the settings', unless a debug request named one.
     [[nodiscard]] bool inEea() const;
 
@@ -75,6 +77,7 @@ private:
     std::optional<ConsentRequestParameters> lastRequest_;
     std::optional<bool> debugEea_;
     int updates_ = 0;
+    int completions_ = 0;
     Completion formCompletion_;
 };
 
