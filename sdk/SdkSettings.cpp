@@ -87,10 +87,17 @@ void ReadOutcomes(const Reader& r, std::vector<std::string>& out, std::initializ
     if (!list.is_array()) Reader::Fail(r.Join("outcomes"), "expected a list of texts");
     std::vector<std::string> read;
     for (size_t i = 0; i < list.size(); ++i) {
-        Json wrapper = {{"o", list[i]}};
-        std::string o;
-        Reader(wrapper, r.Join("outcomes[" + std::to_string(i) + "]")).Text("o", o, allowed);
-        read.push_back(std::move(o));
+        const std::string where = r.Join("outcomes[" + std::to_string(i) + "]");
+        if (!list[i].is_string()) Reader::Fail(where, "expected a text");
+        const std::string o = list[i].get<std::string>();
+        bool ok = false;
+        std::string names;
+        for (const char* a : allowed) {
+            ok = ok || o == a;
+            names += (names.empty() ? "\"" : ", \"") + std::string(a) + "\"";
+        }
+        if (!ok) Reader::Fail(where, "\"" + o + "\" is not one of " + names);
+        read.push_back(o);
     }
     out = std::move(read);
 }
