@@ -35,7 +35,8 @@ eng::Routine PromotionManager::cLoad(std::string /*url*/) {
             if (self) self->TextureLoaded = texture;
         },
         this);
-    co_await eng::WaitUntil{[finished] { return *finished; }};
+    eng::WaitUntil loaded{[finished] { return *finished; }};
+    co_await std::move(loaded);
 }
 
 eng::Vector2 PromotionManager::Corner(float w, float h) const {

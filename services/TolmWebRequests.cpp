@@ -35,11 +35,14 @@ struct OwnerCheck {
 
 std::string ErrorText(const sdk::http::Response& r) { return r.error.empty() ? "request failed" : r.error; }
 
-template <class Handle>
-eng::Routine Fetch(std::string url, OwnerCheck owner, TolmWebRequests::OnError onError, Handle handle) {
+// Not a template, and the wait a named local: g++ 12 destroys a temporary awaited in a
+// coroutine template twice.
+eng::Routine Fetch(std::string url, OwnerCheck owner, TolmWebRequests::OnError onError,
+                   std::function<void(const sdk::http::Response&)> handle) {
     TransferGuard guard{sdk::http::HttpClient::Get().Start({.url = url, .timeoutSeconds = TolmWebRequests::requestTimeoutSeconds})};
     std::shared_ptr<sdk::http::Transfer> t = guard.transfer;
-    co_await eng::WaitUntil{[t] { return t->done(); }};
+    eng::WaitUntil answered{[t] { return t->done(); }};
+    co_await std::move(answered);
     if (!owner.alive()) co_return;
     const sdk::http::Response& r = t->response();
     if (!r.ok()) {
