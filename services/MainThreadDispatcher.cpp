@@ -13,10 +13,12 @@ void MainThreadDispatcher::initMainThreadDispatcher(bool visible) {
     instance = dispatcher;
 }
 
-void MainThreadDispatcher::executeRoutine(std::function<eng::Routine()> routine) {
-    if (!instance || !routine) return;
-    executeOnFrame([routine = std::move(routine)] {
-        if (instance) instance->StartRoutine(routine());
+void MainThreadDispatcher::executeRoutine(eng::Routine routine) {
+    if (!instance || routine.done()) return;
+    // Shared so the action stays copyable; the routine itself moves once, into its host.
+    auto held = std::make_shared<eng::Routine>(std::move(routine));
+    executeOnFrame([held] {
+        if (instance) instance->StartRoutine(std::move(*held));
     });
 }
 

@@ -21,7 +21,7 @@ public:
     // nothing when one exists.
     static void initMainThreadDispatcher(bool visible);
     // Starts the routine on the dispatcher at the next frame; nothing without a dispatcher.
-    static void executeRoutine(std::function<eng::Routine()> routine);
+    static void executeRoutine(eng::Routine routine);
     // Each throws std::invalid_argument("action") for an empty action.
     static void executeOnFrame(ActionQueue::Action action) { frameActions.Push(std::move(action)); }
     static void executeAfterFrame(ActionQueue::Action action) { afterFrameActions.Push(std::move(action)); }

@@ -43,6 +43,9 @@ public:
 
     httplib::Server& server() { return *server_; }
     void Start() {
+        // One request per connection: a client that keeps its connection open would otherwise
+        // hold up the server's stop for the keep-alive time.
+        server_->set_keep_alive_max_count(1);
         port_ = server_->bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_->listen_after_bind(); });
         // Bound already, so connections wait in the backlog; this only spares the first one the wait.
