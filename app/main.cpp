@@ -251,8 +251,11 @@ int Play(int argc, char** argv) {
         std::fprintf(stderr, "gorran: --window: no display to open a window on (is DISPLAY set?)\n");
         return 1;
     }
-    if (!o.headless && !o.autopilot && display) return gorran::window::RunWindow(engine, {});
-    if (o.window) return gorran::window::RunWindow(engine, {});
+    if ((!o.headless && !o.autopilot && display) || o.window) {
+        // A person plays: the banner's probe and any web request go to the real network.
+        sdk::http::SetNetworkMode(sdk::http::NetworkMode::Real);
+        return gorran::window::RunWindow(engine, {});
+    }
     if (!o.headless && !o.autopilot) std::printf("gorran: no display; playing headless with the autopilot\n");
 #else
     if (!o.screenshot.empty() || o.window) {

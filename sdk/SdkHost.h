@@ -73,7 +73,7 @@ private:
         uint64_t seq;
         std::function<void()> fn;
     };
-    SdkSettings settings_;
+    SdkSettings settings_ = SdkSettings::Quiet();
     uint64_t rng_ = 0x9E3779B97F4A7C15ull;
     std::vector<Due> due_;
     uint64_t nextSeq_ = 0;

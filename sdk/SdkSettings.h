@@ -79,6 +79,18 @@ struct SdkSettings {
     ConsentSettings consent;
     AnalyticsSettings analytics;
     PurchasingSettings purchasing;
+
+    // Services that stay out of the way: consent is answered at once and no ad ever fills.
+    // What the services run on until they are configured (a program always configures them;
+    // tests that are not about the services leave them so).
+    [[nodiscard]] static SdkSettings Quiet() {
+        SdkSettings s;
+        s.consent.answer = "accept";
+        for (AdFormatSettings* f : {&s.ads.interstitial, &s.ads.rewarded, &s.ads.appOpen, &s.ads.banner, &s.ads.mrec}) {
+            f->fill = 0.0;
+        }
+        return s;
+    }
 };
 
 // Reads a settings document. A section with a wrong field keeps its defaults whole, with an

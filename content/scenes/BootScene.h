@@ -7,9 +7,4 @@ namespace content {
 // desk, the connection verdict and the services facade).
 void BuildBootScene();
 
-// The services on their survivors: the facade with its companions, the persistent ad facade
-// with its ad manager, the scene loader and the main-thread dispatcher. Test fixtures build
-// them the same way.
-void BuildServices();
-
 }  // namespace content

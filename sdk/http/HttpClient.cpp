@@ -13,7 +13,8 @@
 namespace sdk::http {
 namespace {
 
-std::atomic<NetworkMode> g_mode{NetworkMode::Real};
+// Nothing leaves the machine unless the program says so: tests never reach out by accident.
+std::atomic<NetworkMode> g_mode{NetworkMode::LoopbackOnly};
 
 void GlobalInit() {
     static std::once_flag once;

@@ -18,7 +18,8 @@ enum class NetworkMode {
     LoopbackOnly,  // only this machine's loopback addresses: the tests' mode
     Simulated,     // nothing goes out: blocking probes are answered here, transfers fail
 };
-// Process-wide, like the log sink: the test binaries and headless runs set it first.
+// Process-wide, like the log sink. LoopbackOnly until the program chooses: the window's runs
+// choose Real, headless runs Simulated.
 void SetNetworkMode(NetworkMode mode);
 [[nodiscard]] NetworkMode networkMode();
 

@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "battle/FixedWidthCamera.h"
-#include "content/scenes/BootScene.h"
+#include "services/ServiceObjects.h"
 #include "services/FerrowBridge.h"
 
 namespace battle_test {
@@ -107,7 +107,7 @@ BattleWorld::BattleWorld(Bases bases) {
         auto* coins = eng::GameObject::Create("TotalCoin")->AddComponent<TotalCoin>();
         coins->coin.name = std::string(kCoin);
         eng::GameObject::Create("TotalBoosts")->AddComponent<TotalBoosts>();
-        content::BuildServices();
+        BuildServiceObjects();
         eng::GameObject::Create("DateTime")->AddComponent<DateTimeController>();
 
         eng::GameObject* canvas = Ui("Canvas", nullptr);

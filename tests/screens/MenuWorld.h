@@ -15,7 +15,7 @@
 #include "screens/Screens.h"
 #include "screens/UIManager.h"
 #include "screens/UIScreen.h"
-#include "content/scenes/BootScene.h"
+#include "services/ServiceObjects.h"
 #include "services/FerrowBridge.h"
 #include "tests/support/World.h"
 
@@ -29,7 +29,7 @@ protected:
         canvas->AddComponent<eng::Canvas>();
         gateway = eng::GameObject::Create("PlayerPersistentData")->AddComponent<PlayerPersistentData>();
         levelCount = eng::GameObject::Create("LevelCount")->AddComponent<LevelCount>();
-        content::BuildServices();
+        BuildServiceObjects();
         bridge = FerrowBridge::Instance();
     }
 

@@ -176,7 +176,7 @@ TEST(PurchaseAcrossRuns, OneThatFoundNoListenerIsGrantedAfterARestart) {
         sdk::SdkSettings s;
         s.consent.answer = "accept";
         sdk::SdkHost::Get().Configure(s, 1);
-        content::BuildServices();
+        BuildServiceObjects();
         engine.Tick(1.f / 60.f);
         int grants = 0;
         InAppPurchaseManager& iap = *FerrowBridge::Instance()->iap;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "content/scenes/BootScene.h"
+#include "services/ServiceObjects.h"
 #include "sdk/SdkHost.h"
 #include "sdk/ads/AdMediation.h"
 #include "sdk/overlay/SdkOverlay.h"
@@ -35,7 +35,7 @@ public:
     static sdk::AdMediation& mediation() { return sdk::AdMediation::Get(); }
     static sdk::SdkOverlay& overlay() { return sdk::SdkOverlay::Get(); }
 
-    void Build() { content::BuildServices(); }
+    void Build() { BuildServiceObjects(); }
     // Builds the services and runs until consent is settled and every format has loaded.
     void StartAds() {
         Build();

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/util/Random.h"
-#include "sdk/SdkHost.h"
-#include "sdk/http/HttpClient.h"
 
 namespace eng::test {
 
@@ -14,17 +12,6 @@ World::World() {
     // Every test draws the same random numbers.
     Random::InitState(1);
     connectivity_ = &Connectivity::Install(std::make_unique<FakeConnectivity>());
-    // Tests reach this machine only, and the simulated services stay out of the way of tests
-    // that are not about them: consent answers at once, no ad ever fills. Tests about the
-    // services set what they need through SdkHost::mutableSettings().
-    sdk::http::SetNetworkMode(sdk::http::NetworkMode::LoopbackOnly);
-    sdk::SdkSettings quiet;
-    quiet.consent.answer = "accept";
-    for (sdk::AdFormatSettings* f : {&quiet.ads.interstitial, &quiet.ads.rewarded, &quiet.ads.appOpen, &quiet.ads.banner,
-                                     &quiet.ads.mrec}) {
-        f->fill = 0.0;
-    }
-    sdk::SdkHost::Get().Configure(std::move(quiet), 1);
 }
 
 World::~World() {
