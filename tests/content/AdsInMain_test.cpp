@@ -5,6 +5,7 @@
 #include "battle/Food.h"
 #include "battle/LosePopup.h"
 #include "battle/TotalCoin.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "sdk/SdkHost.h"
 #include "sdk/ads/AdMediation.h"
 #include "sdk/http/HttpClient.h"
@@ -83,6 +84,18 @@ TEST_F(AdsInMain, DoubleClosedEarlyBanksNothingAndCollectBanksOnce) {
     SettleAfterLoad();
     EXPECT_EQ(Banked(), 40);
     EXPECT_FALSE(Logged(eng::LogLevel::Info, "log game event Reward_Coin_Ads"));
+}
+
+TEST_F(AdsInMain, CollectOffersAnInterstitialOnceTheIntervalHasPassed) {
+    eng::PlayerPrefs::SetFloat("Adnet_TimeShowAds", 0.f);
+    ToTheResult(10);
+    Tap("Collect", ui().losePopup->gameObject());
+    RunFrames(2);
+    EXPECT_EQ(sdk::SdkOverlay::Get().title(), "Ad");
+    EXPECT_TRUE(Logged(eng::LogLevel::Info, "log game event Show_Inter_Ads_1_times"));
+    TapOverlay("Close");
+    EXPECT_EQ(Banked(), 10);
+    EXPECT_FALSE(sdk::SdkOverlay::Get().panelShown());
 }
 
 TEST_F(AdsInMain, TheFoodButtonAddsItsFoodWhenTheAdIsWatched) {
