@@ -97,15 +97,15 @@ UIScreen* BuildBattleScreen(eng::GameObject& parent) {
     // The arrow is its picture alone: a disabled picture hides the arrow and takes no taps, so
     // it carries no caption that would stay on show.
     const ButtonDef arrow{.colour = Rgb(0xFFE14D)};
-    eng::Button* prev = ButtonObj(root, "Prev", At({0.5f, 0.f}, {-340.f, 540.f + kBannerBand}, {90.f, 120.f}), arrow);
-    eng::Button* next = ButtonObj(root, "Next", At({0.5f, 0.f}, {340.f, 540.f + kBannerBand}, {90.f, 120.f}), arrow);
+    eng::Button* prev = ButtonObj(root, "Prev", At({0.5f, 0.f}, {-340.f, 540.f}, {90.f, 120.f}), arrow);
+    eng::Button* next = ButtonObj(root, "Next", At({0.5f, 0.f}, {340.f, 540.f}, {90.f, 120.f}), arrow);
     OnClick(*prev, pane, &BattlePane::PrevBattle);
     OnClick(*next, pane, &BattlePane::NextBattle);
     pane->prevImg = prev->gameObject().GetComponent<eng::Image>();
     pane->nextImg = next->gameObject().GetComponent<eng::Image>();
-    pane->battleTxt = Label(root, "BattleLabel", At({0.5f, 0.f}, {0.f, 540.f + kBannerBand}, {480.f, 110.f}), "Battle 1", 64);
+    pane->battleTxt = Label(root, "BattleLabel", At({0.5f, 0.f}, {0.f, 540.f}, {480.f, 110.f}), "Battle 1", 64);
 
-    eng::Button* fight = ButtonObj(root, "Fight", At({0.5f, 0.f}, {0.f, 340.f + kBannerBand}, {460.f, 150.f}),
+    eng::Button* fight = ButtonObj(root, "Fight", At({0.5f, 0.f}, {0.f, 410.f}, {460.f, 130.f}),
                                    {.colour = Rgb(0xD9482B), .text = "FIGHT", .fontSize = 72});
     OnClick(*fight, pane, &BattlePane::Fight);
     // The start panel tells a new player to fight; the first Fight retires it.
