@@ -27,8 +27,10 @@ std::optional<float> SettingValue(const char* key) {
         eng::Debug::Log(std::string("Remote configuration has no \"") + key + "\": the setting keeps its value");
         return std::nullopt;
     }
+    // A text that is no number would read as 0 (an interstitial interval of nothing): refused.
+    const std::optional<double> number = value.Number();
     const auto v = static_cast<float>(value.LongValue());
-    if (!std::isfinite(v) || v < 0.f) {
+    if (!number || *number < 0.0 || !std::isfinite(v)) {
         eng::Debug::LogWarning(std::string("Remote configuration \"") + key + "\" is " + value.StringValue() +
                                ": not a usable setting, the setting keeps its value");
         return std::nullopt;

@@ -119,6 +119,27 @@ double ConfigValue::DoubleValue() const {
     return 0.0;
 }
 
+std::optional<double> ConfigValue::Number() const {
+    if (!value) return std::nullopt;
+    double d = 0.0;
+    if (value->is_number()) {
+        d = value->get<double>();
+    } else if (value->is_string()) {
+        const std::string& t = value->get_ref<const std::string&>();
+        try {
+            size_t used = 0;
+            d = std::stod(t, &used);
+            if (used != t.size()) return std::nullopt;
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    } else {
+        return std::nullopt;
+    }
+    if (!std::isfinite(d)) return std::nullopt;
+    return d;
+}
+
 std::string ConfigValue::StringValue() const {
     if (!value) return "";
     if (value->is_string()) return value->get<std::string>();

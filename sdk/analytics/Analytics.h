@@ -77,6 +77,8 @@ struct ConfigValue {
     [[nodiscard]] long LongValue() const;
     [[nodiscard]] double DoubleValue() const;
     [[nodiscard]] std::string StringValue() const;
+    // The value as a finite number, when it is one or a text that reads wholly as one.
+    [[nodiscard]] std::optional<double> Number() const;
 };
 
 // The remote configuration, simulated: a fetch brings the service's values (the settings'),

@@ -146,9 +146,8 @@ TEST_F(ServicesWorld, MissingNegativeAndNonNumericRemoteValuesLeaveTheSettingsAs
     RunFor(2.f);
     EXPECT_EQ(AdnetBridge::TimeShowAds(), 30.f);
     EXPECT_EQ(bridge().TimeShowAOA(), 12.f);
-    // "lots" reads as the whole number 0: a usable value, the switch goes off.
-    EXPECT_FALSE(bridge().GetCoinRate());
-    EXPECT_EQ(Lines(eng::LogLevel::Warning).size(), 1u);
+    EXPECT_TRUE(bridge().GetCoinRate());  // "lots" is no number: refused, not read as 0
+    EXPECT_EQ(Lines(eng::LogLevel::Warning).size(), 2u);
 }
 
 TEST_F(ServicesWorld, FetchedValuesBecomeActiveForTheNextRunAndPersist) {
