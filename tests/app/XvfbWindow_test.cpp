@@ -29,6 +29,10 @@
 #include "engine/ui/Text.h"
 #include "tests/engine/UiTestKit.h"
 #include "tests/support/World.h"
+#include "sdk/SdkHost.h"
+#include "sdk/ads/AdMediation.h"
+#include "sdk/consent/ConsentService.h"
+#include "sdk/overlay/SdkOverlay.h"
 
 namespace gorran::window {
 namespace {
@@ -319,4 +323,48 @@ TEST_F(XvfbWindowTest, ClickingFightInTheWindowStartsTheBattle) {
 }
 
 }  // namespace
+TEST_F(XvfbWindowTest, ClickingConsentInTheWindowAnswersTheFormAndStartsTheAds) {
+    Xvfb x;
+    if (x.display().empty()) GTEST_SKIP() << "no X server for the window test: " << x.why();
+    ScopedEnv display("DISPLAY", x.display().c_str());
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+
+    sdk::SdkSettings settings = sdk::SdkSettings::Quiet();
+    settings.consent.answer = "ask";  // the person answers
+    sdk::SdkHost::Get().Configure(settings, 1);
+    content::RegisterContent();
+    eng::SceneManager::LoadScene(content::kFirstScene);
+    int clickedAt = -1;
+    WindowOptions options;
+    options.frames = 600;
+    options.targetFrameRate = 120;
+    options.beforeFrame = [&](int frame) {
+        auto* backend = dynamic_cast<SdlBackend*>(&engine().Get<eng::RenderSystem>().backend());
+        ASSERT_NE(backend, nullptr);
+        if (clickedAt >= 0) {
+            if (frame == clickedAt + 20) eng::Application::Quit(0);
+            return;
+        }
+        eng::GameObject* consent = sdk::SdkOverlay::Get().ButtonObject("Consent");
+        if (consent == nullptr) return;
+        eng::Canvas::ForceUpdateCanvases();
+        const eng::Vector2 centre = eng::test::Rt(consent).screenCenter();
+        eng::GameObject* top = eng::EventSystem::Get().RaycastTop(centre);
+        if (top == nullptr || !top->transform().IsChildOf(consent->transform())) return;
+        const ViewMapping view = ViewMapping::Of(backend->window());
+        const uint32_t id = SDL_GetWindowID(backend->window());
+        const SDL_Point at = view.ToWindow(centre);
+        Push(Mouse(SDL_MOUSEMOTION, at, id));
+        Push(Mouse(SDL_MOUSEBUTTONDOWN, at, id));
+        Push(Mouse(SDL_MOUSEBUTTONUP, at, id));
+        clickedAt = frame;
+    };
+    EXPECT_EQ(RunWindow(engine(), options), 0);
+    EXPECT_GE(clickedAt, 0) << "the consent form never came on top";
+    EXPECT_EQ(sdk::ConsentService::Get().answer(), std::optional<bool>(true));
+    EXPECT_FALSE(sdk::SdkOverlay::Get().panelShown());
+    EXPECT_GE(sdk::AdMediation::Get().initializeRequestedAt(), 0.0);
+}
+
 }  // namespace gorran::window
