@@ -27,17 +27,18 @@ double SdkHost::now() const { return static_cast<double>(eng::Engine::Current().
 void SdkHost::Schedule(double delaySeconds, std::function<void()> fn) {
     const int64_t now = eng::Engine::Current().clock().realMicros;
     const int64_t delay = std::isfinite(delaySeconds) && delaySeconds > 0 ? std::llround(delaySeconds * 1e6) : 0;
-    due_.push_back(Due{now + delay, nextSeq_++, std::move(fn)});
+    due_.push_back(Due{now + delay, nextSeq_++, eng::Engine::Current().clock().frameCount, std::move(fn)});
 }
 
 void SdkHost::Run(eng::Phase phase) {
     if (phase != eng::Phase::BeginFrame || due_.empty()) return;
-    // Only what was asked before this frame: work scheduled by a callback waits a frame.
+    // Only what earlier frames asked: work scheduled in this frame (by a tap delivered just
+    // before, or by a callback) waits for the next.
     const int64_t now = eng::Engine::Current().clock().realMicros;
-    const uint64_t limit = nextSeq_;
+    const int frame = eng::Engine::Current().clock().frameCount;
     std::vector<Due> ready;
     std::erase_if(due_, [&](Due& d) {
-        if (d.atMicros > now || d.seq >= limit) return false;
+        if (d.atMicros > now || d.frame >= frame) return false;
         ready.push_back(std::move(d));
         return true;
     });

@@ -71,6 +71,7 @@ private:
     struct Due {
         int64_t atMicros;
         uint64_t seq;
+        int frame;  // the frame that asked
         std::function<void()> fn;
     };
     SdkSettings settings_ = SdkSettings::Quiet();
