@@ -54,12 +54,8 @@ eng::GameObject* CanvasRoot(eng::GameObject* parent, std::string name, int order
 }  // namespace
 
 void SdkOverlay::Build() {
-    if (root_) return;
+    if (panel_) return;
     // Parentless canvases, each its own root, so that each sorts by its own order.
-    eng::GameObject* root = eng::GameObject::Create("SdkOverlay");
-    eng::DontDestroyOnLoad(root);
-    root_ = root;
-
     eng::GameObject* panelCanvas = CanvasRoot(nullptr, "SdkPanel", kPanelSortingOrder);
     eng::DontDestroyOnLoad(panelCanvas);
     // The shade takes every tap: the game beneath is paused and must not be played blind.

@@ -54,7 +54,6 @@ private:
     void Build();
     void Clicked(int slot);
 
-    eng::Ref<eng::GameObject> root_;
     eng::Ref<eng::GameObject> panel_;
     eng::Ref<eng::Text> title_, body_;
     eng::Ref<eng::GameObject> slots_[kSlots];
