@@ -1,6 +1,7 @@
 #include "battle/Acher.h"
 
 #include "battle/Projectile.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 void Acher::ImpactAttack(Unit* target) {

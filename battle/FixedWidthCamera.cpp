@@ -1,6 +1,7 @@
 #include "battle/FixedWidthCamera.h"
 
 #include "engine/app/Screen.h"
+#include "engine/core/GameObject.h"
 
 void FixedWidthCamera::Start() {
     cam = GetComponent<eng::Camera>();

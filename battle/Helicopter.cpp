@@ -1,6 +1,7 @@
 #include "battle/Helicopter.h"
 
 #include "battle/Projectile.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 void Helicopter::Start() {

@@ -5,6 +5,7 @@
 
 #include "engine/app/GUI.h"
 #include "engine/app/Screen.h"
+#include "engine/core/Engine.h"
 
 namespace gorran::window {
 

@@ -1,5 +1,7 @@
 #include "engine/app/AndroidBridge.h"
 
+#include "engine/core/Engine.h"
+
 namespace eng {
 namespace detail {
 

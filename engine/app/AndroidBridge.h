@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Subsystem.h"
 
 namespace eng {
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace eng {

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Connectivity.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Subsystem.h"
 
 namespace eng {
 

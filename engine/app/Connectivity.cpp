@@ -15,6 +15,7 @@
 #include <cstring>
 #include <thread>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace eng {

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Subsystem.h"
 
 namespace eng {
 

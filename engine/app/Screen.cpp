@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+
 namespace eng {
+
+Screen& Screen::Get() { return Engine::Current().Get<Screen>(); }
+
 namespace {
 
 bool IsPortrait(ScreenOrientation o) {

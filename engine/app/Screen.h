@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Engine.h"
+#include "engine/core/Subsystem.h"
 #include "engine/events/Callback.h"
 #include "engine/math/Rect.h"
 
@@ -47,7 +47,7 @@ public:
     // Raised after every change of size, orientation, safe area or density.
     [[nodiscard]] static Callback<>& changed() { return Get().changed_; }
 
-    [[nodiscard]] static Screen& Get() { return Engine::Current().Get<Screen>(); }
+    [[nodiscard]] static Screen& Get();
 
 private:
     void Changed() { changed_.Invoke(); }

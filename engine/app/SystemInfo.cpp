@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/app/Application.h"
+#include "engine/core/Engine.h"
 
 namespace eng {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Subsystem.h"
 
 namespace eng {
 

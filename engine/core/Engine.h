@@ -1,15 +1,13 @@
 #pragma once
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Subsystem.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/routine/Routine.h"
 #include "engine/time/Time.h"
@@ -20,25 +18,6 @@ class PrefsStore;
 class SceneSystem;
 class AssetCache;
 class RoutineScheduler;
-
-// Where an engine system does its work in a frame.
-enum class Phase {
-    BeginFrame,  // step 1: input
-    FixedStep,   // step 2: after the behaviours' FixedUpdate, once per physics step
-    Animation,   // step 4: after the routines
-    Tweens,      // step 4: after the animation
-    Render,      // step 5: after LateUpdate and OnGUI
-};
-
-// An engine system (physics, tweens, skeletons, input, rendering): created on first use and
-// called at its phases every frame.
-class Subsystem {
-public:
-    virtual ~Subsystem() = default;
-    virtual void Run(Phase) {}
-    // Every object is about to be freed (engine shutdown): drop references to them.
-    virtual void Shutdown() {}
-};
 
 struct EngineDef {
     std::unique_ptr<PrefsStore> prefs;  // null: an in-memory store

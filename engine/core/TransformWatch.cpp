@@ -1,5 +1,7 @@
 #include "engine/core/TransformWatch.h"
 
+#include "engine/core/Engine.h"
+
 namespace eng {
 
 void TransformWatch::Watch(Transform& t, uint32_t token) {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Subsystem.h"
 #include "engine/core/Transform.h"
 
 namespace eng {

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/time/Time.h"
 
 namespace eng {
+
+Input& Input::Get() { return Engine::Current().Get<Input>(); }
 
 bool Input::GetMouseButton(int button) { return ValidButton(button) && Get().held_[static_cast<size_t>(button)]; }
 bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && Get().down_[static_cast<size_t>(button)]; }

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Subsystem.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -78,7 +78,7 @@ public:
     static void QueueKey(KeyCode key, bool down);
     static void QueueScroll(Vector2 delta);
 
-    [[nodiscard]] static Input& Get() { return Engine::Current().Get<Input>(); }
+    [[nodiscard]] static Input& Get();
 
     // Applies the queued events; runs once per frame whoever calls it first (the event system
     // calls it before reading pointerEvents()).

@@ -1,5 +1,6 @@
 #include "engine/physics2d/Physics2D.h"
 
+#include "engine/core/Engine.h"
 #include "engine/physics2d/Physics2DWorld.h"
 
 namespace eng {

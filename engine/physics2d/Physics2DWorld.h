@@ -2,7 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Subsystem.h"
 #include "engine/physics2d/Physics2D.h"
 
 namespace eng {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/GUI.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Subsystem.h"
 #include "engine/core/Object.h"
 #include "engine/render/RenderBackend.h"
 

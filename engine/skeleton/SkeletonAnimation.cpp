@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Subsystem.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonData.h"

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/Screen.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,6 +12,9 @@
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
+
+CanvasSystem& CanvasSystem::Get() { return Engine::Current().Get<CanvasSystem>(); }
+
 namespace {
 
 int Depth(const Transform& t) {

@@ -1,13 +1,14 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Subsystem.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 namespace eng {
 
 class Canvas;
+class GameObject;
 class Graphic;
 
 // A component that the layout pass applies: safe areas first, then size fitters children
@@ -38,7 +39,7 @@ struct UiDrawItem {
 class CanvasSystem : public Subsystem {
 public:
     CanvasSystem();
-    [[nodiscard]] static CanvasSystem& Get() { return Engine::Current().Get<CanvasSystem>(); }
+    [[nodiscard]] static CanvasSystem& Get();
 
     void Run(Phase phase) override;
     void Shutdown() override;

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
+
+EventSystem& EventSystem::Get() { return Engine::Current().Get<EventSystem>(); }
+
 namespace {
 
 constexpr float kDoubleClickSeconds = 0.3f;

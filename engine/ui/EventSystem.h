@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Subsystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -42,7 +42,7 @@ public:
     bool sendPointerEvents = true;
 
     EventSystem();
-    [[nodiscard]] static EventSystem& Get() { return Engine::Current().Get<EventSystem>(); }
+    [[nodiscard]] static EventSystem& Get();
 
     void Run(Phase phase) override;
     void Shutdown() override;
