@@ -184,7 +184,7 @@ public:
             }
         }
         if (!Run(s)) LogWriteError("write \"" + std::string(key) + "\"");
-        // The session keeps the value even when the disk refused it: the error line says so.
+        // This run keeps the value even when the disk refused it: the error line says so.
         if (auto it = values_.find(key); it != values_.end()) {
             it->second = value;
         } else {
@@ -312,7 +312,7 @@ private:
 
     void LogWriteError(const std::string& what) const {
         Debug::LogError(Where() + ": could not " + what + ": " + sqlite3_errmsg(db_.get()) +
-                        "; the change lasts for this session only");
+                        "; the change lasts for this run only");
     }
 
     std::string path_;
@@ -361,7 +361,7 @@ std::unique_ptr<PrefsStore> InMemory(const std::string& line) {
 
 // A damaged file is moved aside, never deleted, and replaced by a fresh one. A file that only
 // cannot be opened now (locked by another process, a directory, no permission) is not damaged:
-// it is left alone and the session runs from memory.
+// it is left alone and this run keeps its preferences in memory.
 std::unique_ptr<PrefsStore> OpenPrefsFile(const fs::path& given) {
     // SQLite reads a name starting with "file:" as a URI with options; an absolute path never is.
     std::error_code ec;

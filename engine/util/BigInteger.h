@@ -10,15 +10,15 @@
 
 namespace eng {
 
-// An arbitrary-precision signed integer (currencies, scores) with .NET BigInteger semantics:
-// division truncates toward zero and the remainder takes the dividend's sign.
+// An arbitrary-precision signed integer (currencies, scores). Division truncates toward zero
+// and the remainder takes the dividend's sign, as the game's arithmetic expects.
 // Division or remainder by zero, and Pow with a negative exponent, throw std::domain_error.
 class BigInteger {
 public:
     BigInteger() = default;
     template <std::integral T>
         requires(!std::same_as<T, bool>)
-    BigInteger(T v) : v_(Make(v)) {}  // NOLINT: implicit like the engine's own
+    BigInteger(T v) : v_(Make(v)) {}  // NOLINT: implicit, so a built-in integer goes wherever a BigInteger does
     // Truncates toward zero (2.9 -> 2, -2.9 -> -2); NaN or infinity throws std::domain_error.
     explicit BigInteger(double v);
 

@@ -428,7 +428,7 @@ TEST_F(PrefsFile, ClosingLeavesOnlyTheDatabaseFile) {
     EXPECT_TRUE(log_.empty());
 }
 
-// The file may not grow (as on a full disk): the write is reported, the session keeps the value,
+// The file may not grow (as on a full disk): the write is reported, this run keeps the value,
 // and the next write, once the file may grow again, reaches the file.
 TEST_F(PrefsFile, AWriteTheFileRefusesIsLoggedAndKeptForTheSession) {
     auto store = Open();
