@@ -12,7 +12,7 @@ using detail::TweenKind;
 template <auto Get, auto Set>
 TweenHandle On(Transform& t, TweenKind kind, const Vector3& end, float duration) {
     Transform* p = &t;
-    return Tween::Make<Vector3>(kind, [p] { return (p->*Get)(); }, [p](const Vector3& v) { (p->*Set)(v); }, end, duration,
+    return detail::MakeTween<Vector3>(kind, [p] { return (p->*Get)(); }, [p](const Vector3& v) { (p->*Set)(v); }, end, duration,
                                 p);
 }
 
@@ -22,7 +22,7 @@ float& Axis(Vector3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : 
 template <auto Get, auto Set>
 TweenHandle OnAxis(Transform& t, int axis, float end, float duration) {
     Transform* p = &t;
-    return Tween::Make<float>(
+    return detail::MakeTween<float>(
                TweenKind::Float,
                [p, axis] {
                    Vector3 v = (p->*Get)();

@@ -55,7 +55,7 @@ int64_t Micros(float seconds) { return std::llround(static_cast<double>(seconds)
 
 }  // namespace
 
-TweenHandle Tween::Make(detail::TweenKind kind, float duration) {
+TweenHandle detail::MakeTween(detail::TweenKind kind, float duration) {
     TweenManager* m = detail::Tweens();
     if (m == nullptr) return {};
     const uint32_t i = m->Create(kind, duration);
@@ -63,8 +63,8 @@ TweenHandle Tween::Make(detail::TweenKind kind, float duration) {
 }
 
 eng::Sequence Tween::Sequence() {
-    const TweenHandle h = Make(detail::TweenKind::Sequence, 0.f);
-    return {h.index(), h.generation()};
+    const TweenHandle h = detail::MakeTween(detail::TweenKind::Sequence, 0.f);
+    return {detail::TweenAccess::Index(h), detail::TweenAccess::Generation(h)};
 }
 
 int Tween::Kill(const Object* target, bool complete) {
@@ -132,8 +132,8 @@ namespace detail {
 
 TweenHandle SetJump(TweenHandle h, float power, int jumps) {
     TweenManager* m = Tweens();
-    if (m != nullptr && m->Find(h.index(), h.generation()) != nullptr) {
-        TweenExtra& x = m->Extra(h.index());
+    if (m != nullptr && m->Find(TweenAccess::Index(h), TweenAccess::Generation(h)) != nullptr) {
+        TweenExtra& x = m->Extra(TweenAccess::Index(h));
         x.power = power;
         x.count = std::max(1, jumps);
     }
@@ -142,9 +142,9 @@ TweenHandle SetJump(TweenHandle h, float power, int jumps) {
 
 TweenHandle SetShake(TweenHandle h, const Vector3& strength, int vibrato, float randomness, bool fadeOut) {
     TweenManager* m = Tweens();
-    if (TweenCore* c = m != nullptr ? m->Find(h.index(), h.generation()) : nullptr) {
+    if (TweenCore* c = m != nullptr ? m->Find(TweenAccess::Index(h), TweenAccess::Generation(h)) : nullptr) {
         TweenValue<Vector3>::Pack(strength, c->to);
-        TweenExtra& x = m->Extra(h.index());
+        TweenExtra& x = m->Extra(TweenAccess::Index(h));
         x.fadeOut = fadeOut;
         x.count = std::max(1, vibrato);
         x.power = std::clamp(randomness, 0.f, 180.f);
@@ -154,8 +154,8 @@ TweenHandle SetShake(TweenHandle h, const Vector3& strength, int vibrato, float 
 
 TweenHandle SetPunch(TweenHandle h, int vibrato, float elasticity) {
     TweenManager* m = Tweens();
-    if (m != nullptr && m->Find(h.index(), h.generation()) != nullptr) {
-        TweenExtra& x = m->Extra(h.index());
+    if (m != nullptr && m->Find(TweenAccess::Index(h), TweenAccess::Generation(h)) != nullptr) {
+        TweenExtra& x = m->Extra(TweenAccess::Index(h));
         x.count = std::max(1, vibrato);
         x.power = std::clamp(elasticity, 0.f, 1.f);
     }
@@ -164,7 +164,9 @@ TweenHandle SetPunch(TweenHandle h, int vibrato, float elasticity) {
 
 TweenHandle SetRotateMode(TweenHandle h, bool shortWay) {
     TweenManager* m = Tweens();
-    if (m != nullptr && m->Find(h.index(), h.generation()) != nullptr) m->Extra(h.index()).rotateFast = shortWay;
+    if (m != nullptr && m->Find(TweenAccess::Index(h), TweenAccess::Generation(h)) != nullptr) {
+        m->Extra(TweenAccess::Index(h)).rotateFast = shortWay;
+    }
     return h;
 }
 
@@ -175,7 +177,7 @@ TweenHandle SetRotateMode(TweenHandle h, bool shortWay) {
 namespace {
 
 bool Addable(TweenManager& m, const TweenHandle& tween) {
-    if (m.Find(tween.index(), tween.generation()) != nullptr) return true;
+    if (m.Find(detail::TweenAccess::Index(tween), detail::TweenAccess::Generation(tween)) != nullptr) return true;
     Debug::LogError("Sequence: the tween to add has already ended");
     return false;
 }
@@ -186,7 +188,7 @@ Sequence Sequence::Append(const TweenHandle& tween) {
     const Live live = Lookup();
     if (!live) return *this;
     TweenManager& m = *live.manager;
-    if (Addable(m, tween)) m.Insert(index_, m.Core(index_).duration, tween.index(), false);
+    if (Addable(m, tween)) m.Insert(index_, m.Core(index_).duration, detail::TweenAccess::Index(tween), false);
     return *this;
 }
 
@@ -194,7 +196,7 @@ Sequence Sequence::Join(const TweenHandle& tween) {
     const Live live = Lookup();
     if (!live) return *this;
     TweenManager& m = *live.manager;
-    if (Addable(m, tween)) m.Insert(index_, 0, tween.index(), true);
+    if (Addable(m, tween)) m.Insert(index_, 0, detail::TweenAccess::Index(tween), true);
     return *this;
 }
 
@@ -202,7 +204,7 @@ Sequence Sequence::Insert(float seconds, const TweenHandle& tween) {
     const Live live = Lookup();
     if (!live) return *this;
     TweenManager& m = *live.manager;
-    if (Addable(m, tween)) m.Insert(index_, std::max<int64_t>(0, Micros(seconds)), tween.index(), false);
+    if (Addable(m, tween)) m.Insert(index_, std::max<int64_t>(0, Micros(seconds)), detail::TweenAccess::Index(tween), false);
     return *this;
 }
 

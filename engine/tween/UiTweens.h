@@ -75,7 +75,7 @@ template <detail::AnchoredRect R>
 TweenHandle DOShakeAnchorPos(R& rect, float duration, Vector2 strength, int vibrato = 10, float randomness = 90.f,
                              bool snapping = false, bool fadeOut = true) {
     R* r = &rect;
-    TweenHandle h = Tween::Make<Vector3>(
+    TweenHandle h = detail::MakeTween<Vector3>(
         detail::TweenKind::Shake, [r] { return Vector3(Vector2(r->anchoredPosition())); },
         [r](const Vector3& v) { r->SetAnchoredPosition(Vector2{v.x, v.y}); }, Vector3::zero(), duration, r);
     return detail::SetShake(h, Vector3{strength.x, strength.y, 0.f}, vibrato, randomness, fadeOut).SetSnapping(snapping);
@@ -86,7 +86,7 @@ template <detail::AnchoredRect R>
 TweenHandle DOPunchAnchorPos(R& rect, Vector2 punch, float duration, int vibrato = 10, float elasticity = 1.f,
                              bool snapping = false) {
     R* r = &rect;
-    TweenHandle h = Tween::Make<Vector3>(
+    TweenHandle h = detail::MakeTween<Vector3>(
         detail::TweenKind::Punch, [r] { return Vector3(Vector2(r->anchoredPosition())); },
         [r](const Vector3& v) { r->SetAnchoredPosition(Vector2{v.x, v.y}); }, Vector3{punch.x, punch.y, 0.f}, duration,
         r);

@@ -343,7 +343,7 @@ TEST_F(TweenTest, ARecycledRecordIsNotReachedThroughAnOldHandle) {
     ASSERT_FALSE(old.IsActive());
     float other = 0.f;
     TweenHandle fresh = Tween::To([&] { return other; }, [&](float v) { other = v; }, 1.f, 1.f);
-    EXPECT_EQ(fresh.index(), old.index()) << "the pool reuses the slot";
+    EXPECT_EQ(detail::TweenAccess::Index(fresh), detail::TweenAccess::Index(old)) << "the pool reuses the slot";
     old.Kill();
     old.Pause();
     EXPECT_TRUE(fresh.IsActive());
