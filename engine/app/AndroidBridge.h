@@ -121,13 +121,15 @@ public:
     // The activity the player class reports.
     [[nodiscard]] AndroidJavaObject currentActivity() const { return activity_; }
 
-    // Internal: used by AndroidJavaObject.
+private:
+    // The Java objects and classes make their calls through these.
+    friend class AndroidJavaObject;
+    friend class AndroidJavaClass;
     [[nodiscard]] std::shared_ptr<detail::AndroidHandle> Open(AndroidCall::Kind kind, std::string className,
                                                               std::vector<AndroidValue> args);
     AndroidValue Invoke(AndroidCall::Kind kind, const detail::AndroidHandle* target, std::string_view member,
                         std::vector<AndroidValue> args);
 
-private:
     // A copy that names the same object without holding the caller's reference, so that what
     // the log and the answers keep never delays a release.
     static std::vector<AndroidValue> Unowned(std::vector<AndroidValue> values);

@@ -81,10 +81,11 @@ public:
 
     GUISkin skin;
 
-    // Internal: used by GUI.
+private:
+    friend class GUI;
+    // Records a control of this frame's pass; true when a waiting press is the button's.
     bool Draw(GUICall call);
 
-private:
     struct Press {
         bool byText = true;
         std::string text;

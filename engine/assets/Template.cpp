@@ -23,7 +23,7 @@ GameObject* Build(std::string_view name, Transform* parent, const Vector3* posit
     GameObject* root = nullptr;
     Guard("template builder", nullptr, [&] { root = it->second(); });
     if (root != nullptr) {
-        engine.SetTemplateName(*root, std::string(name));
+        detail::SetTemplateName(*root, std::string(name));
         if (parent != nullptr) root->transform().SetParent(parent, false);
         if (position != nullptr) root->transform().SetPosition(*position);
         if (rotation != nullptr) root->transform().SetRotation(*rotation);

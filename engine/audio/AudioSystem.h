@@ -37,12 +37,13 @@ public:
     [[nodiscard]] bool listenerPaused() const { return listenerPaused_; }
     void SetListenerPaused(bool paused) { listenerPaused_ = paused; }
 
-    // Internal: used by AudioSource.
+private:
+    // A source reports each start and whether it has something left to play.
+    friend class AudioSource;
     void Record(const AudioSource& source, const std::string& clip, float volume, bool oneShot);
     void StartAdvancing(AudioSource* source);
     void StopAdvancing(AudioSource* source);
 
-private:
     std::vector<PlayedSound> played_;
     std::vector<AudioSource*> sounding_;  // sources with something to advance
     float listenerVolume_ = 1.f;

@@ -42,6 +42,7 @@ namespace detail {
 GameObject* NewGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
     return Engine::Current().NewGameObject(std::move(name), parent, std::move(transform));
 }
+void SetTemplateName(GameObject& go, std::string name) { Engine::Current().SetTemplateName(go, std::move(name)); }
 Object* AdoptAsset(std::unique_ptr<Object> asset) { return Engine::Current().assets().Adopt(std::move(asset)); }
 }  // namespace detail
 

@@ -94,7 +94,15 @@ public:
     [[nodiscard]] GameObject* Find(std::string_view name) const;
     [[nodiscard]] std::vector<GameObject*> AllGameObjects() const;
 
-    // Internal: used by GameObject, Transform and Behaviour.
+private:
+    // The object model, the scene loader and template instantiation drive these.
+    friend class GameObject;
+    friend class Transform;
+    friend class Behaviour;
+    friend class SceneSystem;
+    friend GameObject* detail::NewGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
+    friend void detail::SetTemplateName(GameObject& go, std::string name);
+
     GameObject* NewGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
     void AttachComponent(GameObject& go, Component* c, int order, uint8_t hooks, bool isBehaviour);
     void RefreshActive(GameObject& go);
@@ -107,7 +115,6 @@ public:
     void SetTemplateName(GameObject& go, std::string name) { go.templateName_ = std::move(name); }
     void FlushDestroyed();
 
-private:
     static size_t NextSubsystemSlot();
     void MergeIncoming();
     void RunStarts();
@@ -151,7 +158,7 @@ private:
     std::vector<std::function<void()>> posted_;
 };
 
-// Unity-style free functions over the current engine.
+// Lookups and lifetime calls on the current engine, for code that has no engine at hand.
 template <class T>
 [[nodiscard]] T* FindObjectOfType() { return Engine::Current().FindObjectOfType<T>(); }
 template <class T>

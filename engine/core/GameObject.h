@@ -73,7 +73,9 @@ private:
 
 namespace detail {
 GameObject* NewGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
-}
+// Instantiate names each copy after its template.
+void SetTemplateName(GameObject& go, std::string name);
+}  // namespace detail
 
 template <class TransformT>
 GameObject* GameObject::Create(std::string name, Transform* parent) {

@@ -58,14 +58,16 @@ public:
     // Applies the screen, the scalers, safe areas and layout groups of every canvas now.
     static void ForceUpdateCanvases();
 
-    // Internal: re-drives the root from the screen and scaler (the canvas system calls it).
-    void UpdateRoot();
-
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    friend class CanvasScaler;
+    friend class CanvasSystem;
+    // Re-drives the root from the screen and scaler.
+    void UpdateRoot();
+
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
