@@ -1,10 +1,15 @@
 #pragma once
 #include <string>
 
-#include "game/AssetJson.h"
+#include <nlohmann/json_fwd.hpp>
+
 #include "game/AssetPath.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Asset.h"
+
+namespace asset_json {
+class Reader;
+}
 
 // The common head of named content. Fields keep their C++ defaults until the asset sets them.
 class BaseData : public eng::Asset {

@@ -1,5 +1,7 @@
 #include "battle/CardData.h"
 
+#include "game/AssetJson.h"
+
 void from_json(const nlohmann::json& j, Buff& b) {
     asset_json::Reader r(j);
     r("buff", b.buff)("baseBuff", b.baseBuff)("levelMultiplier", b.levelMultiplier);

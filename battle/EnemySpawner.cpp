@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/util/Random.h"
+#include "game/AssetJson.h"
 
 void from_json(const nlohmann::json& j, EnemySpawner::EnemyType& d) {
     asset_json::Reader r(j);

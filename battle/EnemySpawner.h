@@ -1,7 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "game/AssetJson.h"
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/assets/Asset.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Object.h"

@@ -1,5 +1,7 @@
 #include "battle/QuestData.h"
 
+#include "game/AssetJson.h"
+
 void from_json(const nlohmann::json& j, QuestData& d) {
     asset_json::Reader r(j);
     ReadBaseData(r, d);

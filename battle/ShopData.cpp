@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "game/AssetJson.h"
 
 int ShopData::CoinAmount(int stage, float foodProduction) const {
     const auto it = battleCoinMultipliers.find("Battle " + std::to_string(stage));

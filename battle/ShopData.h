@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/AssetJson.h"
+#include <nlohmann/json_fwd.hpp>
+
 #include "game/EnumNames.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Behaviour.h"

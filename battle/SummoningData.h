@@ -1,7 +1,8 @@
 #pragma once
 #include <array>
 
-#include "game/AssetJson.h"
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/assets/Asset.h"
 
 // The card odds of one summoning level.

@@ -1,5 +1,7 @@
 #include "battle/UnitData.h"
 
+#include "game/AssetJson.h"
+
 void from_json(const nlohmann::json& j, UnitData& d) {
     asset_json::Reader r(j);
     ReadBaseData(r, d);

@@ -1,5 +1,7 @@
 #include "game/SoundInfo.h"
 
+#include "game/AssetJson.h"
+
 void from_json(const nlohmann::json& j, SoundData& d) {
     asset_json::Reader r(j);
     r("nameSound", d.nameSound)("soundClip", d.soundClip)("volume", d.volume);

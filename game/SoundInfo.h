@@ -2,7 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "game/AssetJson.h"
+#include <nlohmann/json_fwd.hpp>
+
 #include "game/AssetPath.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/assets/Asset.h"

@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/util/Json.h"
 
 namespace eng {
 

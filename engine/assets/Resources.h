@@ -8,10 +8,9 @@
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/assets/Asset.h"
-#include "engine/core/Log.h"
 
 namespace eng {
 

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/util/Json.h"
+
 namespace eng {
 
 Vector2 Vector2FromJson(const nlohmann::json& j) {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/util/Json.h"
+
 namespace eng {
 
 AudioClip* AudioClip::Create(std::string name, float length) {

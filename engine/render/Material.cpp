@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/Sprite.h"
+#include "engine/util/Json.h"
 
 namespace eng {
 namespace {

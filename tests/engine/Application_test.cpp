@@ -4,6 +4,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/SystemInfo.h"
+#include "engine/util/Json.h"
 #include "tests/support/World.h"
 
 using namespace eng;

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/util/Json.h"
 #include "tests/support/World.h"
 
 using namespace eng;
