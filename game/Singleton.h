@@ -5,11 +5,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
 // The type's name as written in code ("Food", "eng::Image"): what "Turn on the ...!" shows.
 [[nodiscard]] std::string FullTypeName(const std::type_info& type);
+// Logs "Turn on the <type>!".
+void ReportMissingSingleton(const std::type_info& type);
 
 // Component singleton of the battle game: the scene holds exactly one T and everyone finds it
 // through Instance(). The lookup never creates a T: a scene that lacks one is a scene error,
@@ -30,7 +31,7 @@ public:
     [[nodiscard]] static T* Instance() {
         if (!instance) {
             instance = eng::FindObjectOfType<T>();
-            if (!instance) eng::Debug::Log("Turn on the " + FullTypeName(typeid(T)) + "!");
+            if (!instance) ReportMissingSingleton(typeid(T));
         }
         return instance.Get();
     }

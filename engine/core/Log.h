@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace eng {
+#include "engine/core/LogLevel.h"
 
-enum class LogLevel { Info, Warning, Error };
+namespace eng {
 
 // Receives every log line. The default sink prints to stderr; tests capture, the app may filter.
 using LogSink = std::function<void(LogLevel, std::string_view)>;

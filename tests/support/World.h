@@ -1,13 +1,15 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/app/FakeConnectivity.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/LogLevel.h"
 
 namespace eng::test {
 
@@ -41,7 +43,7 @@ public:
 
 private:
     std::vector<LogLine> log_;
-    LogSink previousSink_;
+    std::function<void(LogLevel, std::string_view)> previousSink_;  // an eng::LogSink
     std::unique_ptr<Engine> engine_;
     FakeConnectivity* connectivity_ = nullptr;
 };
