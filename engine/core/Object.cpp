@@ -54,6 +54,11 @@ void LogGuarded(std::string_view what, const Object* owner, const char* text) {
     Debug::LogError(line);
 }
 
+void ThrowDeadRef(std::string_view typeName, bool wasSet) {
+    const std::string ref = "Ref<" + std::string(typeName) + ">";
+    throw DeadRefError(wasSet ? ref + " dereferenced after its object was destroyed" : "null " + ref + " dereferenced");
+}
+
 }  // namespace detail
 
 Object::Object() {

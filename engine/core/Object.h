@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -38,7 +40,26 @@ private:
     std::vector<uint32_t> free_;
 };
 
+// "eng::Transform" for T = eng::Transform, read from the compiler's signature text: unlike
+// typeid it needs no complete type, so a Ref to a forward-declared class can name it.
+template <class T>
+constexpr std::string_view TypeNameOf() {
+    constexpr std::string_view signature = __PRETTY_FUNCTION__;
+    constexpr size_t from = signature.find("T = ") + 4;
+    constexpr size_t to = signature.find_first_of(";]", from);
+    return signature.substr(from, to - from);
+}
+
+[[noreturn]] void ThrowDeadRef(std::string_view typeName, bool wasSet);
+
 }  // namespace detail
+
+// What dereferencing a Ref that reads null throws; the hook boundary (eng::Guard) logs it as an
+// error and the frame goes on.
+class DeadRefError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
 
 // Base of every engine object: scene objects, components and assets. Objects are owned by
 // the engine; game code holds them through Ref<T>.
@@ -64,6 +85,8 @@ private:
 };
 
 // A generation-checked handle: reads null once its object has been destroyed. A default Ref is null.
+// Get() and the bool test read null; dereferencing a null Ref throws DeadRefError, so a use
+// after destruction fails loudly instead of reading freed or null memory.
 template <class T>
 class Ref {
 public:
@@ -85,8 +108,8 @@ public:
         if (index_ == 0) return nullptr;
         return static_cast<T*>(detail::ObjectTable::Get().Lookup(index_, generation_));
     }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
 
     // Dynamic down-cast; null when the object is gone or of another type.
@@ -100,6 +123,12 @@ public:
     bool operator==(const T* o) const { return Get() == o; }
 
 private:
+    T* Checked() const {
+        T* object = Get();
+        if (object == nullptr) [[unlikely]] detail::ThrowDeadRef(detail::TypeNameOf<T>(), index_ != 0);
+        return object;
+    }
+
     uint32_t index_ = 0;
     uint32_t generation_ = 0;
 };
