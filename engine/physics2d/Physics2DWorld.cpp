@@ -129,20 +129,8 @@ void Physics2DWorld::CompactOrder() {
     for (size_t i = 0; i < order_.size(); ++i) SetRank(order_[i], static_cast<uint32_t>(i));
 }
 
-void Physics2DWorld::AddBody(Rigidbody2D& body) {
-    if (body.slot_ != 0) return;
-    bodies_.push_back(&body);
-    body.slot_ = static_cast<uint32_t>(bodies_.size());
-}
-
-void Physics2DWorld::RemoveBody(Rigidbody2D& body) {
-    if (body.slot_ == 0) return;
-    const size_t i = body.slot_ - 1;
-    body.slot_ = 0;
-    bodies_[i] = bodies_.back();
-    bodies_.pop_back();
-    if (i < bodies_.size()) bodies_[i]->slot_ = static_cast<uint32_t>(i + 1);
-}
+void Physics2DWorld::AddBody(Rigidbody2D& body) { bodies_.Add(body); }
+void Physics2DWorld::RemoveBody(Rigidbody2D& body) { bodies_.Remove(body); }
 
 void Physics2DWorld::SetSettings(const Physics2DSettings& settings) {
     const float oldCell = settings_.cellSize;
@@ -160,7 +148,7 @@ void Physics2DWorld::Shutdown() {
     order_.clear();
     cells_.clear();
     overflow_.clear();
-    bodies_.clear();
+    bodies_.Clear();
     live_ = 0;
 }
 
@@ -174,17 +162,17 @@ void Physics2DWorld::Run(Phase phase) {
 
 void Physics2DWorld::Integrate(float dt) {
     const Vector2 g = settings_.gravity;
-    for (Rigidbody2D* b : bodies_) {
-        if (b->bodyType == RigidbodyType2D::Static || !b->IsAlive()) continue;
-        if (b->bodyType == RigidbodyType2D::Dynamic && b->gravityScale != 0.f) {
-            b->velocity += g * (b->gravityScale * dt);
+    bodies_.ForEach([&](Rigidbody2D& b) {
+        if (b.bodyType == RigidbodyType2D::Static || !b.IsAlive()) return;
+        if (b.bodyType == RigidbodyType2D::Dynamic && b.gravityScale != 0.f) {
+            b.velocity += g * (b.gravityScale * dt);
         }
-        const Vector2 v = b->velocity;
-        if (v.x == 0.f && v.y == 0.f) continue;
-        Transform& t = b->transform();
+        const Vector2 v = b.velocity;
+        if (v.x == 0.f && v.y == 0.f) return;
+        Transform& t = b.transform();
         const Vector3 at = t.position();
         t.SetPosition({at.x + v.x * dt, at.y + v.y * dt, at.z});
-    }
+    });
 }
 
 // ---- keeping proxies current --------------------------------------------------------------

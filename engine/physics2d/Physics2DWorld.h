@@ -3,14 +3,15 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/SlotList.h"
 #include "engine/core/Subsystem.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 
 namespace eng {
 
 class Collider2D;
 class GameObject;
-class Rigidbody2D;
 class Transform;
 class TransformWatch;
 
@@ -127,7 +128,7 @@ private:
     std::vector<Ref<Transform>> changedScratch_;
     std::vector<uint64_t> hitBits_;              // by rank; all zero between queries
 
-    std::vector<Rigidbody2D*> bodies_;
+    SlotList<Rigidbody2D, &Rigidbody2D::slot_> bodies_;
 };
 
 }  // namespace eng

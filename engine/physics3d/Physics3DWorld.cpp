@@ -20,19 +20,10 @@ bool Before(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 != a
 
 // ---- registration -------------------------------------------------------------------------
 
-void Physics3DWorld::Add(Collider& c) {
-    if (c.slot_ != 0) return;
-    colliders_.push_back(&c);
-    c.slot_ = static_cast<uint32_t>(colliders_.size());
-}
+void Physics3DWorld::Add(Collider& c) { colliders_.Add(c); }
 
 void Physics3DWorld::Remove(Collider& c) {
-    if (c.slot_ == 0) return;
-    const size_t i = c.slot_ - 1;
-    c.slot_ = 0;
-    colliders_[i] = colliders_.back();
-    colliders_.pop_back();
-    if (i < colliders_.size()) colliders_[i]->slot_ = static_cast<uint32_t>(i + 1);
+    if (!colliders_.Remove(c)) return;
 
     // Its contacts end now: a later step could not name a collider that may be freed by then.
     std::vector<Handle> others;
@@ -54,25 +45,14 @@ void Physics3DWorld::Remove(Collider& c) {
     }
 }
 
-void Physics3DWorld::AddBody(Rigidbody& b) {
-    if (b.slot_ != 0) return;
-    bodies_.push_back(&b);
-    b.slot_ = static_cast<uint32_t>(bodies_.size());
-}
-
-void Physics3DWorld::RemoveBody(Rigidbody& b) {
-    if (b.slot_ == 0) return;
-    const size_t i = b.slot_ - 1;
-    b.slot_ = 0;
-    bodies_[i] = bodies_.back();
-    bodies_.pop_back();
-    if (i < bodies_.size()) bodies_[i]->slot_ = static_cast<uint32_t>(i + 1);
-}
+void Physics3DWorld::AddBody(Rigidbody& b) { bodies_.Add(b); }
+void Physics3DWorld::RemoveBody(Rigidbody& b) { bodies_.Remove(b); }
 
 void Physics3DWorld::Shutdown() {
     // The objects may be freed already: drop the lists without touching them.
-    colliders_.clear();
-    bodies_.clear();
+    colliders_.Clear();
+    bodies_.Clear();
+    stepping_.clear();
     contacts_.clear();
 }
 
@@ -110,7 +90,9 @@ void Physics3DWorld::Run(Phase phase) {
         Collider* a = ha.Get();
         Collider* b = hb.Get();
         // A collider destroyed earlier in the frame begins nothing; its flush ends what it had.
-        if (a == nullptr || b == nullptr || !a->IsAlive() || !b->IsAlive() || a->slot_ == 0 || b->slot_ == 0) continue;
+        if (a == nullptr || b == nullptr || !a->IsAlive() || !b->IsAlive() || !colliders_.Contains(*a) ||
+            !colliders_.Contains(*b))
+            continue;
         const uint64_t sa = a->CreationSeq(), sb = b->CreationSeq();
         auto it = std::lower_bound(contacts_.begin(), contacts_.end(), std::pair{sa, sb}, [](const Contact& k, const auto& key) {
             return Before(k.seqA, k.seqB, key.first, key.second);
@@ -122,24 +104,26 @@ void Physics3DWorld::Run(Phase phase) {
 }
 
 void Physics3DWorld::Integrate(float dt) {
-    for (Rigidbody* b : bodies_) {
-        if (b->isKinematic || !b->IsAlive()) continue;
-        if (b->useGravity) b->velocity += gravity_ * dt;
-        const Vector3 v = b->velocity;
-        if (v.x == 0.f && v.y == 0.f && v.z == 0.f) continue;
-        Transform& t = b->transform();
+    bodies_.ForEach([&](Rigidbody& b) {
+        if (b.isKinematic || !b.IsAlive()) return;
+        if (b.useGravity) b.velocity += gravity_ * dt;
+        const Vector3 v = b.velocity;
+        if (v.x == 0.f && v.y == 0.f && v.z == 0.f) return;
+        Transform& t = b.transform();
         t.SetPosition(t.position() + v * dt);
-    }
+    });
 }
 
 void Physics3DWorld::FindContacts(std::vector<Contact>& out) {
-    const size_t n = colliders_.size();
+    stepping_.clear();
+    colliders_.ForEach([&](Collider& c) { stepping_.push_back(&c); });
+    const size_t n = stepping_.size();
     shapes_.resize(n);
     sorted_.resize(n);
     // Sweep along the axis on which the shapes spread most: fewest overlapping intervals.
     double sum[3] = {0, 0, 0}, sq[3] = {0, 0, 0};
     for (size_t i = 0; i < n; ++i) {
-        shapes_[i] = ShapeOf(*colliders_[i]);
+        shapes_[i] = ShapeOf(*stepping_[i]);
         sorted_[i] = static_cast<uint32_t>(i);
         for (int k = 0; k < 3; ++k) {
             const double v = Get(shapes_[i].c, k);
@@ -169,8 +153,8 @@ void Physics3DWorld::FindContacts(std::vector<Contact>& out) {
             if (Get(b.lo, axis) > end) break;
             if (a.lo.x > b.hi.x || b.lo.x > a.hi.x || a.lo.y > b.hi.y || b.lo.y > a.hi.y || a.lo.z > b.hi.z || b.lo.z > a.hi.z)
                 continue;
-            Collider* ca = colliders_[i];
-            Collider* cb = colliders_[j];
+            Collider* ca = stepping_[i];
+            Collider* cb = stepping_[j];
             if (!ca->isTrigger && !cb->isTrigger) continue;
             if (&ca->gameObject() == &cb->gameObject()) continue;
             if (!Overlap(a, b)) continue;

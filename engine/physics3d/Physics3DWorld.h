@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/SlotList.h"
 #include "engine/core/Subsystem.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics3d/Collider.h"
+#include "engine/physics3d/Rigidbody.h"
 
 namespace eng {
-
-class Collider;
-class Rigidbody;
 
 // The 3D side of the current engine: bodies move at Phase::FixedStep, then trigger contacts
 // are found and reported (rules in engine/physics3d/Collider.h).
@@ -64,8 +64,9 @@ private:
     static void Deliver(Collider& self, const Handle& other, bool enter);
     static void DeliverPair(const Handle& a, const Handle& b, bool enter);
 
-    std::vector<Collider*> colliders_;
-    std::vector<Rigidbody*> bodies_;
+    SlotList<Collider, &Collider::slot_> colliders_;
+    SlotList<Rigidbody, &Rigidbody::slot_> bodies_;
+    std::vector<Collider*> stepping_;  // this step's colliders, by index into shapes_
     std::vector<Contact> contacts_;  // sorted by (seqA, seqB)
     std::vector<Shape> shapes_;
     std::vector<uint32_t> sorted_;

@@ -78,45 +78,20 @@ void SkeletonAnimation::OnDisable() { Engine::Current().Get<SkeletonSystem>().Re
 
 // ---- the animation update -----------------------------------------------------------------
 
-void SkeletonSystem::Add(SkeletonAnimation& s) {
-    if (s.slot_ != 0) return;
-    list_.push_back(&s);
-    s.slot_ = static_cast<uint32_t>(list_.size());
-}
-
-void SkeletonSystem::Remove(SkeletonAnimation& s) {
-    if (s.slot_ == 0) return;
-    const size_t i = s.slot_ - 1;
-    s.slot_ = 0;
-    if (running_) {
-        list_[i] = nullptr;
-        holes_ = true;
-        return;
-    }
-    list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(i));
-    for (size_t k = i; k < list_.size(); ++k) list_[k]->slot_ = static_cast<uint32_t>(k + 1);
-}
+void SkeletonSystem::Add(SkeletonAnimation& s) { list_.Add(s); }
+void SkeletonSystem::Remove(SkeletonAnimation& s) { list_.Remove(s); }
 
 void SkeletonSystem::Run(Phase phase) {
     if (phase != Phase::Animation || list_.empty()) return;
     const float dt = Time::deltaTime();
-    running_ = true;
-    const size_t n = list_.size();
-    for (size_t i = 0; i < n; ++i) {
-        SkeletonAnimation* s = list_[i];
-        if (s != nullptr && s->IsAlive()) s->Step(dt);
-    }
-    running_ = false;
-    if (holes_) {
-        holes_ = false;
-        std::erase(list_, nullptr);
-        for (size_t k = 0; k < list_.size(); ++k) list_[k]->slot_ = static_cast<uint32_t>(k + 1);
-    }
+    list_.ForEach([dt](SkeletonAnimation& s) {
+        if (s.IsAlive()) s.Step(dt);
+    });
 }
 
 void SkeletonSystem::Shutdown() {
     // The objects may be freed already: drop the list without touching them.
-    list_.clear();
+    list_.Clear();
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SlotList.h"
 #include "engine/core/Subsystem.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
@@ -81,9 +82,7 @@ public:
     void Remove(SkeletonAnimation& s);
 
 private:
-    std::vector<SkeletonAnimation*> list_;  // null where one left during a pass
-    bool running_ = false;
-    bool holes_ = false;
+    SlotList<SkeletonAnimation, &SkeletonAnimation::slot_> list_;
 };
 
 }  // namespace eng
