@@ -1,5 +1,7 @@
 #include "services/ServiceSettings.h"
 
+#include <nlohmann/json.hpp>
+
 void from_json(const nlohmann::json& j, ServiceSettings& s) {
     j.at("adSdkKey").get_to(s.adSdkKey);
     j.at("adUnitIdInter").get_to(s.adUnitIdInter);
