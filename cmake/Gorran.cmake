@@ -3,13 +3,24 @@ include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
 # Figures must match single-precision arithmetic to the digit: no contraction, no fast-math.
 set(GORRAN_CXX_FLAGS -Wall -Wextra -ffp-contract=off -fno-fast-math)
-# g++ 12 at -O2 reports bounds and overflow "errors" inside standard and nlohmann containers
-# that are not there (known false positives); they would turn every such build red.
-list(APPEND GORRAN_CXX_FLAGS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # g++ 12 at -O2 reports bounds and overflow "errors" inside standard and nlohmann containers
+  # that are not there (known false positives); they would turn every such build red. clang has
+  # no stringop warnings and its bounds warning has no such false positives, so it keeps it.
+  list(APPEND GORRAN_CXX_FLAGS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+endif()
 # Options structs are filled with designated initialisers that leave defaults out on purpose.
 list(APPEND GORRAN_CXX_FLAGS -Wno-missing-field-initializers)
 if(GORRAN_WERROR)
   list(APPEND GORRAN_CXX_FLAGS -Werror)
+endif()
+
+# The sanitizer build: every object, ours and the tests', is instrumented, and the first report
+# ends the process, so that a fault fails its test instead of scrolling past in the log.
+if(GORRAN_SANITIZE)
+  set(sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(${sanitize_flags})
+  add_link_options(${sanitize_flags})
 endif()
 
 # One library per top-level folder: every .cpp below the folder belongs to it. It links the
@@ -42,6 +53,8 @@ function(gorran_tests area)
   target_compile_options(${target} PRIVATE ${GORRAN_CXX_FLAGS})
   # gtest last: the other two need it.
   gorran_link_layers(${target} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main GTest::gtest)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  # Every table-driven row is named (tests/support/CaseName.h), so ctest takes gtest's names as
+  # they are instead of appending a dump of the row.
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES TIMEOUT 120)
 endfunction()

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "app/window/Fill.h"
+#include "tests/support/CaseName.h"
 
 namespace gorran::window {
 namespace {
@@ -45,6 +47,28 @@ struct FillCase {
 
 class FillFanTest : public ::testing::TestWithParam<FillCase> {};
 
+// "Radial360_Bottom_Clockwise_Half": the method, where it starts, which way it turns, how much.
+std::string FillCaseName(const ::testing::TestParamInfo<FillCase>& info) {
+    const FillCase& c = info.param;
+    static constexpr const char* kEdge[4] = {"Bottom", "Right", "Top", "Left"};
+    static constexpr const char* kCorner[4] = {"BottomLeft", "BottomRight", "TopRight", "TopLeft"};
+    std::string name;
+    switch (c.method) {
+        case M::Horizontal: name = c.origin == eng::Image::Right ? "Horizontal_Right" : "Horizontal_Left"; break;
+        case M::Vertical: name = c.origin == eng::Image::Top ? "Vertical_Top" : "Vertical_Bottom"; break;
+        case M::Radial90: name = std::string("Radial90_") + kCorner[c.origin & 3]; break;
+        case M::Radial180: name = std::string("Radial180_") + kEdge[c.origin & 3]; break;
+        case M::Radial360: name = std::string("Radial360_") + kEdge[c.origin & 3]; break;
+    }
+    const bool radial = c.method != M::Horizontal && c.method != M::Vertical;
+    if (radial) name += c.clockwise ? "_Clockwise" : "_Anticlockwise";
+    if (c.amount == 0.25f) return name + "_Quarter";
+    if (c.amount == 0.5f) return name + "_Half";
+    if (c.amount == 0.75f) return name + "_ThreeQuarters";
+    if (c.amount == 1.f) return name + "_Full";
+    return name + "_" + eng::test::NumberName(c.amount);
+}
+
 // The drawn share of the rectangle is the fill amount, and it starts where the origin says.
 TEST_P(FillFanTest, CoversTheAmountFromTheOrigin) {
     const FillCase& c = GetParam();
@@ -71,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Methods, FillFanTest, ::testing::Values(
     FillCase{M::Radial180, 3, false, 0.5f, {0.6f, 0.1f}, {0.6f, 0.9f}},
     // Radial90 from the bottom-left corner, clockwise: from the top edge towards the right.
     FillCase{M::Radial90, 0, true, 0.5f, {0.2f, 0.9f}, {0.9f, 0.2f}},
-    FillCase{M::Radial90, 2, false, 0.5f, {0.1f, 0.9f}, {0.9f, 0.1f}}));
+    FillCase{M::Radial90, 2, false, 0.5f, {0.1f, 0.9f}, {0.9f, 0.1f}}),
+    FillCaseName);
 
 TEST(FillFan, NothingShowsAtZeroAndAmountsAreClamped) {
     auto fan = [](M method, float amount) {

@@ -12,6 +12,7 @@
 #include "battle/TimelineData.h"
 #include "battle/UnitData.h"
 #include "engine/assets/Resources.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/World.h"
 
 using eng::LogLevel;
@@ -121,6 +122,7 @@ TEST_F(DataAssetTest, MissingFieldsKeepTheirDefaults) {
 }
 
 struct BadField {
+    const char* name;
     const char* json;
     const char* field;
 };
@@ -134,15 +136,16 @@ TEST_P(UnitDataField, OfTheWrongTypeFailsTheLoadNamingIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, UnitDataField,
-                         ::testing::Values(BadField{R"({"health": "lots"})", "/health"},
-                                           BadField{R"({"food": 1.5})", "/food"},
-                                           BadField{R"({"price": true})", "/price"},
-                                           BadField{R"({"price": 3000000000})", "/price"},
-                                           BadField{R"({"name": 7})", "/name"},
-                                           BadField{R"({"unitObject": {"name": "x"}})", "/unitObject"},
-                                           BadField{R"({"icon": 3})", "/icon"},
-                                           BadField{R"({"heatlh": 12})", "heatlh"},
-                                           BadField{R"([1, 2])", "object"}));
+                         ::testing::Values(BadField{"HealthAsText", R"({"health": "lots"})", "/health"},
+                                           BadField{"FoodAsFraction", R"({"food": 1.5})", "/food"},
+                                           BadField{"PriceAsBool", R"({"price": true})", "/price"},
+                                           BadField{"PriceBeyondInt", R"({"price": 3000000000})", "/price"},
+                                           BadField{"NameAsNumber", R"({"name": 7})", "/name"},
+                                           BadField{"UnitObjectAsObject", R"({"unitObject": {"name": "x"}})", "/unitObject"},
+                                           BadField{"IconAsNumber", R"({"icon": 3})", "/icon"},
+                                           BadField{"MisspeltField", R"({"heatlh": 12})", "heatlh"},
+                                           BadField{"NotAnObject", R"([1, 2])", "object"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataAssetTest, EnumsReadByNameOrValue) {
     Write("Cards/CardInfo", R"({"infos": [
@@ -273,7 +276,13 @@ INSTANTIATE_TEST_SUITE_P(Stages, CoinItem,
                          ::testing::Values(CoinGrant{100, 3, 0.18f, 760}, CoinGrant{1000, 1, 0.18f, 180},
                                            CoinGrant{1000, 2, 0.5f, 3250}, CoinGrant{10000, 6, 1.f, 116029104},
                                            // beyond the int range the grant saturates instead of wrapping
-                                           CoinGrant{10000, 6, 100.f, 2147483647}));
+                                           CoinGrant{10000, 6, 100.f, 2147483647}),
+                         [](const auto& info) {
+                             using eng::test::NumberName;
+                             const CoinGrant& c = info.param;
+                             return NumberName(c.itemAmount) + "Coins_Stage" + NumberName(c.stage) + "_Food" +
+                                    NumberName(c.foodProduction);
+                         });
 
 TEST_F(DataAssetTest, ACoinItemAtAStageWithoutMultiplierGrantsNothing) {
     ShopData shop;

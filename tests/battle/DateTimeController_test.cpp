@@ -1,12 +1,14 @@
 #include "battle/DateTimeController.h"
 
 #include <climits>
+#include <string>
 
 #include "battle/PlayerPersistentData.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/util/DateTime.h"
 #include "tests/battle/BattleScene.h"
+#include "tests/support/CaseName.h"
 
 using battle_test::ContentWorld;
 using eng::DateTime;
@@ -99,7 +101,11 @@ TEST_P(KeyRefillTest, TheFirstDungeonsKeysRefillToTwo) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyRefillTest,
                          ::testing::Values(KeyCase{0, 2}, KeyCase{1, 2}, KeyCase{2, 2}, KeyCase{350, 350},
-                                           KeyCase{kAbsent, kAbsent}, KeyCase{-3, 2}));
+                                           KeyCase{kAbsent, kAbsent}, KeyCase{-3, 2}),
+                         [](const auto& info) {
+                             const int before = info.param.before;
+                             return before == kAbsent ? std::string("NoEntry") : eng::test::NumberName(before) + "Keys";
+                         });
 
 struct SavedCase {
     DateTime saved;
@@ -120,7 +126,13 @@ INSTANTIATE_TEST_SUITE_P(Dates, SavedDateTest,
                                            SavedCase{*DateTime::Make(2026, 3, 5, 23, 59, 0), false}, // later today
                                            SavedCase{*DateTime::Make(2026, 3, 5, 0, 0, 0), false},
                                            SavedCase{*DateTime::Make(2026, 3, 9, 0, 0, 0), false},   // the clock went back
-                                           SavedCase{*DateTime::Make(2025, 12, 31, 0, 0, 0), true}));
+                                           SavedCase{*DateTime::Make(2025, 12, 31, 0, 0, 0), true}),
+                         [](const auto& info) {
+                             using eng::test::NumberName;
+                             const DateTime& t = info.param.saved;
+                             return NumberName(t.Year()) + "_" + NumberName(t.Month()) + "_" + NumberName(t.Day()) +
+                                    "_" + NumberName(t.Hour()) + "_" + NumberName(t.Minute());
+                         });
 
 TEST_F(DailyResetTest, AnUnreadableSavedDateResetsAndIsRewritten) {
     PlayerPrefs::SetString("DailyQuest-SavedTime", "yesterday");

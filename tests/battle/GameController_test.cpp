@@ -1,10 +1,12 @@
 #include <climits>
+#include <string>
 
 #include "battle/Layers.h"
 #include "engine/assets/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "tests/battle/BattleScene.h"
+#include "tests/support/CaseName.h"
 
 using battle_test::ContentWorld;
 using eng::PlayerPrefs;
@@ -63,7 +65,8 @@ TEST_P(TimelineTest, TheStoredTimelineModuloFourPicksTheAssets) {
 
 INSTANTIATE_TEST_SUITE_P(Timelines, TimelineTest,
                          ::testing::Values(TimelineCase{1, 1}, TimelineCase{4, 4}, TimelineCase{5, 1},
-                                           TimelineCase{8, 4}, TimelineCase{9, 1}));
+                                           TimelineCase{8, 4}, TimelineCase{9, 1}),
+                         [](const auto& info) { return "Stored" + eng::test::NumberName(info.param.stored); });
 
 TEST_F(GameControllerTest, BattlesBeyondSixLoadBattleSix) {
     PlayerPrefs::SetInt("TimeLine", 3);
@@ -124,7 +127,11 @@ INSTANTIATE_TEST_SUITE_P(Table, WinGameTest,
                                            WinCase{5, 5, 6, 6},    // the furthest battle
                                            WinCase{6, 6, 6, 7},    // the last battle of the stage
                                            WinCase{6, 7, 7, 7},    // replaying battle 6 after it
-                                           WinCase{7, 7, 6, 8}));  // selection 7 reads as 6
+                                           WinCase{7, 7, 6, 8}),   // selection 7 reads as 6
+                         [](const auto& info) {
+                             return "Selected" + eng::test::NumberName(info.param.selected) + "_Furthest" +
+                                    eng::test::NumberName(info.param.stored);
+                         });
 
 TEST_F(GameControllerTest, TheEnemyBaseTakesTheHealthOfTheNewFurthestBattleAfterTheReload) {
     PlayerPrefs::SetInt("BattleEnemyInTimeLine", 4);

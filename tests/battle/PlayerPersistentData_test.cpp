@@ -9,6 +9,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/World.h"
 
 using eng::BigInteger;
@@ -155,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, BalanceLoad,
                                            StoredBalance{"-40", "-40"},
                                            // what the framework's coin slot writes when it reads first
                                            StoredBalance{"0", "0"},
-                                           StoredBalance{"98765432109876543210", "98765432109876543210"}));
+                                           StoredBalance{"98765432109876543210", "98765432109876543210"}),
+                         [](const auto& info) { return eng::test::TextName(info.param.text); });
 
 TEST_F(GatewayTest, MemoryIsAuthoritativeAfterTheStartUpLoad) {
     PlayerPersistentData& p = Gateway();
@@ -196,7 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadBalance{"12", "1e3", 12, 1000,
                    "PlayerPersistentData: \"Gem\" holds '1e3', which is not an integer; reading it as 1000"},
         BadBalance{"", "3", 5, 3,
-                   "PlayerPersistentData: \"Coin\" holds '', which is not an integer; reading it as 5"}));
+                   "PlayerPersistentData: \"Coin\" holds '', which is not an integer; reading it as 5"}),
+    [](const auto& info) {
+        return "Coin_" + eng::test::TextName(info.param.coin) + "_Gem_" + eng::test::TextName(info.param.gem);
+    });
 
 TEST_F(GatewayTest, TheNextChangeReplacesAnUnreadableBalance) {
     PlayerPrefs::SetString("Coin", "12,5");
@@ -252,7 +257,11 @@ INSTANTIATE_TEST_SUITE_P(Stages, EvolveFrom,
                          ::testing::Values(Evolution{1, 1, 1, 2, 2, 6.f}, Evolution{1, 3, 1, 4, 5, 54.f},
                                            Evolution{1, 5, 1, 6, 7, 468.f}, Evolution{2, 6, 3, 1, 1, 2.f},
                                            // a stage outside the table leaves its two values alone
-                                           Evolution{1, -3, 1, -2, 99, 99.f}));
+                                           Evolution{1, -3, 1, -2, 99, 99.f}),
+                         [](const auto& info) {
+                             return "Timeline" + eng::test::NumberName(info.param.timeline) + "_Stage" +
+                                    eng::test::NumberName(info.param.stage);
+                         });
 
 struct FurthestWin {
     int before, after;
@@ -272,7 +281,8 @@ INSTANTIATE_TEST_SUITE_P(Battles, WinFurthest,
                          ::testing::Values(FurthestWin{0, 1, 500}, FurthestWin{1, 2, 1500}, FurthestWin{3, 4, 13500},
                                            FurthestWin{4, 5, 40500}, FurthestWin{5, 6, 121500},
                                            FurthestWin{6, 7, 121500}, FurthestWin{7, 8, 121500},
-                                           FurthestWin{-1, 0, 121500}));
+                                           FurthestWin{-1, 0, 121500}),
+                         [](const auto& info) { return "Furthest" + eng::test::NumberName(info.param.before); });
 
 TEST_F(GatewayTest, TheEnemyBaseBelongsToTheFurthestBattleNotTheReplayedOne) {
     PlayerPersistentData& p = Gateway();
@@ -445,7 +455,8 @@ TEST_P(BadCardList, ReadsAsNoListWithAnError) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, BadCardList,
                          ::testing::Values(BadList{"4-x-1"}, BadList{"4--1"}, BadList{"4-"}, BadList{"99999999999"},
-                                           BadList{"1.5"}));
+                                           BadList{"1.5"}),
+                         [](const auto& info) { return eng::test::TextName(info.param.text); });
 
 // --- saved dates -------------------------------------------------------------------------------
 
@@ -480,6 +491,7 @@ TEST_P(BadSavedDate, ReadsAsTheDefaultWithAnError) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, BadSavedDate,
                          ::testing::Values(BadList{"garbage"}, BadList{"2024:5:17"}, BadList{"2023:2:30:0:0:0"},
-                                           BadList{"2024:5:17:24:0:0"}, BadList{"2024:x:17:0:0:0"}, BadList{""}));
+                                           BadList{"2024:5:17:24:0:0"}, BadList{"2024:x:17:0:0:0"}, BadList{""}),
+                         [](const auto& info) { return eng::test::TextName(info.param.text); });
 
 }  // namespace

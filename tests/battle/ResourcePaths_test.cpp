@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "tests/support/CaseName.h"
+
 namespace {
 
 struct TimelinePaths {
@@ -24,7 +28,8 @@ TEST_P(PathsOfTimeline, UseTheVisualTimeline) {
 
 INSTANTIATE_TEST_SUITE_P(Timelines, PathsOfTimeline,
                          ::testing::Values(TimelinePaths{1, 1}, TimelinePaths{2, 2}, TimelinePaths{4, 4},
-                                           TimelinePaths{5, 1}, TimelinePaths{8, 4}, TimelinePaths{11, 3}));
+                                           TimelinePaths{5, 1}, TimelinePaths{8, 4}, TimelinePaths{11, 3}),
+                         [](const auto& info) { return "Timeline" + eng::test::NumberName(info.param.timeline); });
 
 TEST(ResourcePaths, BattlesAboveSixReadBattleSix) {
     EXPECT_EQ(ResourcePaths::EnemyRoster(1, 7), "Units/TimeLine1/Battle6/Enemy/EnemyUnitInfo");

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/Pointer.h"
 #include "tests/support/World.h"
 
@@ -188,7 +189,10 @@ TEST_P(FixedWidthCameraTest, TheVisibleWidthStaysTen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, FixedWidthCameraTest,
-                         ::testing::Values(ScreenCase{1080, 1920, 8.888889f}, ScreenCase{1920, 1080, 2.8125f}));
+                         ::testing::Values(ScreenCase{1080, 1920, 8.888889f}, ScreenCase{1920, 1080, 2.8125f}),
+                         [](const auto& info) {
+                             return eng::test::NumberName(info.param.width) + "By" + eng::test::NumberName(info.param.height);
+                         });
 
 TEST_F(StartupTest, APerspectiveCameraKeepsItsSize) {
     GameObject* go = GameObject::Create("Camera");

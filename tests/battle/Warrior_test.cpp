@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "screens/DailyQuest.h"
 #include "tests/battle/UnitScene.h"
+#include "tests/support/CaseName.h"
 
 using battle_test::FighterDef;
 using battle_test::UnitWorld;
@@ -192,7 +193,8 @@ TEST_P(Boosts, MultiplyThePlayersUnitsOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, Boosts,
-                         ::testing::Values(BoostCase{Faction::Blue, 15.f, 8.f}, BoostCase{Faction::Red, 10.f, 4.f}));
+                         ::testing::Values(BoostCase{Faction::Blue, 15.f, 8.f}, BoostCase{Faction::Red, 10.f, 4.f}),
+                         [](const auto& info) { return std::string(info.param.faction == Faction::Blue ? "Blue" : "Red"); });
 
 // --- draw order ---------------------------------------------------------------------------
 
@@ -215,7 +217,8 @@ TEST_P(DrawOrder, FollowsTheHeightInSinglePrecision) {
 INSTANTIATE_TEST_SUITE_P(Heights, DrawOrder,
                          ::testing::Values(OrderCase{-0.47f, 47}, OrderCase{1.239f, -123}, OrderCase{0.f, 0},
                                            OrderCase{0.009f, 0}, OrderCase{-0.009f, 0}, OrderCase{-2.f, 200},
-                                           OrderCase{0.29f, -29}));
+                                           OrderCase{0.29f, -29}),
+                         [](const auto& info) { return "At" + eng::test::NumberName(info.param.y); });
 
 // --- damage and death ---------------------------------------------------------------------
 

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/CaseName.h"
+
 namespace eng {
 namespace {
 
@@ -54,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"+-1", std::nullopt}, ParseCase{"1-", std::nullopt}, ParseCase{"1.0", std::nullopt},
         ParseCase{"1,000", std::nullopt}, ParseCase{"12345678901234567890123 4", std::nullopt},
         ParseCase{"\xC2\xA0" "1", std::nullopt}, ParseCase{"\xEF\xBC\x91", std::nullopt},
-        ParseCase{std::string("1\0", 2), std::nullopt}));
+        ParseCase{std::string("1\0", 2), std::nullopt}),
+    [](const auto& info) { return test::TextName(info.param.text); });
 
 TEST(BigInteger, ArithmeticBeyondSixtyFourBits) {
     const BigInteger max64 = std::numeric_limits<int64_t>::max();

@@ -1,8 +1,11 @@
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/World.h"
 
 using namespace eng;
@@ -109,7 +112,22 @@ INSTANTIATE_TEST_SUITE_P(Points, CameraRoundTrip,
                                            RoundTrip{true, {3, 4, -10}, {0, 30, 0}, {-2.f, 7.f, 5.f}},
                                            RoundTrip{false, {0, 5, -9}, {20, 0, 0}, {0.5f, 2.f, 6.f}},
                                            RoundTrip{false, {5, 5, -8}, {25, -30, 0}, {-3.f, 1.f, 12.f}},
-                                           RoundTrip{false, {0, 1, 0}, {0, 0, 0}, {0.2f, 1.1f, 2.f}}));
+                                           RoundTrip{false, {0, 1, 0}, {0, 0, 0}, {0.2f, 1.1f, 2.f}}),
+                         // "Perspective_TurnedX25_YMinus30": the projection and how the camera is turned.
+                         [](const auto& info) {
+                             const RoundTrip& p = info.param;
+                             std::string name = p.orthographic ? "Orthographic" : "Perspective";
+                             if (p.cameraEuler == Vector3{}) return name + "_Straight";
+                             name += "_Turned";
+                             const char* sep = "";
+                             for (auto [axis, angle] : {std::pair{"X", p.cameraEuler.x}, std::pair{"Y", p.cameraEuler.y},
+                                                        std::pair{"Z", p.cameraEuler.z}}) {
+                                 if (angle == 0.f) continue;
+                                 name += sep + std::string(axis) + test::NumberName(angle);
+                                 sep = "_";
+                             }
+                             return name;
+                         });
 
 TEST_F(CameraTest, PerspectiveProjectionUsesTheVerticalFieldOfView) {
     Camera* cam = MakeCamera("Cam", false);

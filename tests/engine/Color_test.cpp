@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/CaseName.h"
+
 namespace eng {
 namespace {
 
@@ -36,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HexCase{"#FF00000", std::nullopt}, HexCase{"#FF", std::nullopt},
                       HexCase{" #FF0000", std::nullopt}, HexCase{"#FF0000 ", std::nullopt},
                       HexCase{"#FF0000FF00", std::nullopt}, HexCase{"rouge", std::nullopt},
-                      HexCase{"#-F0000", std::nullopt}));
+                      HexCase{"#-F0000", std::nullopt}),
+    [](const auto& info) { return test::TextName(info.param.text); });
 
 TEST(Color, ToHexRoundsClampsAndRoundTrips) {
     EXPECT_EQ((Color{1.f, 0.5f, 0.f, 1.f}).ToHex(), "#FF8000FF");

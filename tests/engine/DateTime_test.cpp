@@ -6,6 +6,9 @@
 #include <ctime>
 #include <limits>
 #include <stdexcept>
+#include <string>
+
+#include "tests/support/CaseName.h"
 
 namespace eng {
 namespace {
@@ -49,7 +52,17 @@ INSTANTIATE_TEST_SUITE_P(
                       MakeCase{2024, 1, 1, 0, 0, 60, 0, false}, MakeCase{2024, 1, 1, 0, 0, 0, 1000, false},
                       MakeCase{2024, 1, 1, -1, 0, 0, 0, false}, MakeCase{1, 1, 1, 0, 0, 0, 0, true},
                       MakeCase{9999, 12, 31, 23, 59, 59, 999, true}, MakeCase{0, 12, 31, 0, 0, 0, 0, false},
-                      MakeCase{10000, 1, 1, 0, 0, 0, 0, false}));
+                      MakeCase{10000, 1, 1, 0, 0, 0, 0, false}),
+    // "2024_2_29_Valid", "2024_1_1_24_0_0_0_Invalid": the date, its time when it has one.
+    [](const auto& info) {
+        using eng::test::NumberName;
+        const MakeCase& c = info.param;
+        std::string name = NumberName(c.y) + "_" + NumberName(c.mo) + "_" + NumberName(c.d);
+        if (c.h || c.mi || c.s || c.ms) {
+            name += "_" + NumberName(c.h) + "_" + NumberName(c.mi) + "_" + NumberName(c.s) + "_" + NumberName(c.ms);
+        }
+        return name + (c.valid ? "_Valid" : "_Invalid");
+    });
 
 TEST(DateTime, CalendarFieldsAndText) {
     const DateTime t = At(2026, 12, 30, 5, 42, 7, 250);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/tween/Ease.h"
+#include "tests/support/CaseName.h"
 
 using namespace eng;
 
@@ -84,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Ease, EaseMidValues, ::testing::Values(
     MidCase{EaseType::OutBounce, 0.5f, 0.765625f},
     MidCase{EaseType::OutBounce, 1.f / 2.75f, 1.f},    // the first arc touches the ground
     MidCase{EaseType::InBounce, 0.5f, 0.234375f},
-    MidCase{EaseType::InOutBounce, 0.25f, 0.1171875f}));
+    MidCase{EaseType::InOutBounce, 0.25f, 0.1171875f}),
+    [](const auto& info) { return std::string(EaseName(info.param.ease)) + "_At" + eng::test::NumberName(info.param.t); });
 
 TEST(EaseDefaults, DefaultEaseIsOutQuadAndUnknownNamesParseToNothing) {
     EXPECT_EQ(kDefaultEase, EaseType::OutQuad);

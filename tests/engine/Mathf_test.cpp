@@ -5,6 +5,9 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <string>
+
+#include "tests/support/CaseName.h"
 
 namespace eng {
 namespace {
@@ -33,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MathfRound,
                                            RoundCase{-2.5f, -2.f, -3, -2}, RoundCase{2.4999998f, 2.f, 2, 3},
                                            RoundCase{2.5000002f, 3.f, 2, 3}, RoundCase{-7.f, -7.f, -7, -7},
                                            RoundCase{0.49999997f, 0.f, 0, 1},
-                                           RoundCase{8388609.f, 8388609.f, 8388609, 8388609}));
+                                           RoundCase{8388609.f, 8388609.f, 8388609, 8388609}),
+                         [](const auto& info) { return test::NumberName(info.param.in); });
 
 TEST(Mathf, IntConversionsSaturateAndMapNaNToZero) {
     EXPECT_EQ(Mathf::RoundToInt(3e9f), INT_MAX);
@@ -132,7 +136,10 @@ INSTANTIATE_TEST_SUITE_P(Table, MathfDeltaAngle,
                          ::testing::Values(AngleCase{10.f, 350.f, -20.f}, AngleCase{350.f, 10.f, 20.f},
                                            AngleCase{1080.f, 90.f, 90.f}, AngleCase{0.f, 180.f, 180.f},
                                            AngleCase{0.f, 181.f, -179.f}, AngleCase{-90.f, 90.f, 180.f},
-                                           AngleCase{45.f, 45.f, 0.f}));
+                                           AngleCase{45.f, 45.f, 0.f}),
+                         [](const auto& info) {
+                             return "From" + test::NumberName(info.param.a) + "_To" + test::NumberName(info.param.b);
+                         });
 
 TEST(Mathf, MoveTowardsAngleGoesTheShortWay) {
     EXPECT_FLOAT_EQ(Mathf::MoveTowardsAngle(350.f, 10.f, 5.f), 355.f);

@@ -11,6 +11,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Physics2DWorld.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/World.h"
 
 using namespace eng;
@@ -186,7 +187,12 @@ TEST_P(OverlapOracle, FindsExactlyTheOracleSetInCreationOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, OverlapOracle,
                          ::testing::Values(SceneCase{1, 40, 10.f, 0.5f}, SceneCase{2, 400, 10.f, 0.5f},
-                                           SceneCase{3, 300, 6.f, 5.f}, SceneCase{4, 12, 3.f, 3.f}));
+                                           SceneCase{3, 300, 6.f, 5.f}, SceneCase{4, 12, 3.f, 3.f}),
+                         [](const auto& info) {
+                             const SceneCase& c = info.param;
+                             return test::NumberName(c.colliders) + "Colliders_Over" + test::NumberName(c.spreadX) +
+                                    "By" + test::NumberName(c.spreadY) + "_Seed" + test::NumberName(c.seed);
+                         });
 
 // ---- shapes at the edges ------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Physics3DWorld.h"
 #include "engine/physics3d/Rigidbody.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/World.h"
 
 using namespace eng;
@@ -201,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"boxes overlapping", false, {0, 0, 0}, {1, 1, 1}, false, {0.9f, 0.5f, 0}, {1, 1, 1}, 0, true},
                       ShapeCase{"boxes apart", false, {0, 0, 0}, {1, 1, 1}, false, {1.1f, 0, 0}, {1, 1, 1}, 0, false},
                       ShapeCase{"turned box edge between", false, {0, 0, 0}, {1, 1, 1}, false, {1.2f, 0, 1.2f}, {1, 1, 1}, 45, false},
-                      ShapeCase{"turned box corner in", false, {0, 0, 0}, {1, 1, 1}, false, {1.2f, 0, 0}, {1, 1, 1}, 45, true}));
+                      ShapeCase{"turned box corner in", false, {0, 0, 0}, {1, 1, 1}, false, {1.2f, 0, 0}, {1, 1, 1}, 45, true}),
+    [](const auto& info) { return test::WordsName(info.param.name); });
 
 TEST_F(Physics3DTest, BodiesMoveByVelocityUnlessKinematic) {
     auto* free = GameObject::Create("free")->AddComponent<Rigidbody>();

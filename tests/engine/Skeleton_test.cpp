@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/World.h"
 
 using namespace eng;
@@ -83,7 +84,11 @@ TEST_P(EventFrames, TheHitFiresInTheFrameThatReachesIt) {
 INSTANTIATE_TEST_SUITE_P(TimeScales, EventFrames,
                          ::testing::Values(EventFrameCase{1.f, 1.f, 30}, EventFrameCase{2.f, 1.f, 15},
                                            EventFrameCase{0.5f, 1.f, 60}, EventFrameCase{1.f, 2.f, 15},
-                                           EventFrameCase{2.f, 0.5f, 30}));
+                                           EventFrameCase{2.f, 0.5f, 30}),
+                         [](const auto& info) {
+                             return "Component" + test::NumberName(info.param.componentScale) + "_Entry" +
+                                    test::NumberName(info.param.entryScale);
+                         });
 
 // Records the frame hooks around the animation update.
 class FrameProbe : public Behaviour {
@@ -333,6 +338,7 @@ TEST_F(SkeletonFiles, AComponentLoadsItsDataByPath) {
 }
 
 struct BadFile {
+    const char* name;
     const char* text;
     const char* messagePart;
 };
@@ -357,14 +363,18 @@ TEST_P(BadSkeletonFiles, AreRefusedWithAnErrorNamingTheMember) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadSkeletonFiles,
-    ::testing::Values(BadFile{R"({"bones": [{"name": "arm", "parent": "root"}]})", "/bones/0/parent"},
-                      BadFile{R"({"animations": [{"name": "a"}]})", "/animations/0: no duration"},
-                      BadFile{R"({"animations": [{"name": "a", "duration": -1}]})", "/animations/0/duration"},
-                      BadFile{R"({"animations": [{"name": "a", "duration": 1, "events": [{"name": "e", "time": 2}]}]})",
+    ::testing::Values(BadFile{"UnknownParent", R"({"bones": [{"name": "arm", "parent": "root"}]})", "/bones/0/parent"},
+                      BadFile{"NoDuration", R"({"animations": [{"name": "a"}]})", "/animations/0: no duration"},
+                      BadFile{"NegativeDuration", R"({"animations": [{"name": "a", "duration": -1}]})",
+                              "/animations/0/duration"},
+                      BadFile{"EventAfterTheEnd",
+                              R"({"animations": [{"name": "a", "duration": 1, "events": [{"name": "e", "time": 2}]}]})",
                               "/animations/0/events/0/time"},
-                      BadFile{R"({"animations": [{"name": "a", "duration": 1}, {"name": "a", "duration": 2}]})",
+                      BadFile{"TwoAnimationsOfOneName",
+                              R"({"animations": [{"name": "a", "duration": 1}, {"name": "a", "duration": 2}]})",
                               "a second animation named \"a\""},
-                      BadFile{R"({"animations": [{"name": "a", "duration": "long"}]})", "duration"},
-                      BadFile{R"([1, 2])", "a skeleton is a JSON object"}));
+                      BadFile{"DurationNotANumber", R"({"animations": [{"name": "a", "duration": "long"}]})", "duration"},
+                      BadFile{"NotAnObject", R"([1, 2])", "a skeleton is a JSON object"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "tests/engine/UiTestKit.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/Pointer.h"
 #include "tests/support/World.h"
 
@@ -114,7 +115,8 @@ TEST_P(FillAmount, IsClampedToTheUnitRange) {
 INSTANTIATE_TEST_SUITE_P(Table, FillAmount,
                          ::testing::Values(FillCase{-0.5f, 0.f}, FillCase{0.f, 0.f}, FillCase{0.3f, 0.3f}, FillCase{1.f, 1.f},
                                            FillCase{1.7f, 1.f}, FillCase{std::numeric_limits<float>::infinity(), 1.f},
-                                           FillCase{std::numeric_limits<float>::quiet_NaN(), 0.f}));
+                                           FillCase{std::numeric_limits<float>::quiet_NaN(), 0.f}),
+                         [](const auto& info) { return test::NumberName(info.param.in); });
 
 TEST_F(UiWidgets, NativeSizeIsTheSpritesPixelsAndCollapsesTheAnchors) {
     GameObject* go = eng::test::MakeFill("Icon", MakeCanvas());

@@ -6,6 +6,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Time.h"
 #include "game/VosselCore/RoutineUtility.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/World.h"
 
 using namespace eng;
@@ -119,7 +120,8 @@ TEST_P(JumpFrameCases, RunTheActionThatManyFramesLater) {
 
 INSTANTIATE_TEST_SUITE_P(RoutineUtility, JumpFrameCases,
                          ::testing::Values(JumpCase{-1, {1}}, JumpCase{0, {1}}, JumpCase{1, {2}}, JumpCase{2, {3}},
-                                           JumpCase{4, {5}}));
+                                           JumpCase{4, {5}}),
+                         [](const auto& info) { return eng::test::NumberName(info.param.frame) + "Frames"; });
 
 TEST_F(RoutineUtilityTest, JumpFrameDefaultsToTheNextFrame) {
     host->StartRoutine(RU::JumpFrame(*host, Record()));

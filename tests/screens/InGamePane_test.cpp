@@ -15,6 +15,7 @@
 #include "services/InternetChecker.h"
 #include "services/InternetConection.h"
 #include "tests/screens/MenuWorld.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/Pointer.h"
 
 namespace {
@@ -191,7 +192,8 @@ TEST_P(InGameArrows, HintArrowsDuringTheFirstTwoBattlesOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Plays, InGameArrows,
                          ::testing::Values(ArrowCase{1, true, false}, ArrowCase{2, true, true},
-                                           ArrowCase{3, false, true}));
+                                           ArrowCase{3, false, true}),
+                         [](const auto& info) { return "Play" + eng::test::NumberName(info.param.plays); });
 
 class SummonQuests : public InGameTest, public ::testing::WithParamInterface<std::tuple<QuestType, int, int>> {};
 
@@ -213,7 +215,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(std::tuple{QuestType::SpawnUnit, 2, 1}, std::tuple{QuestType::SpawnUnit1, 0, 1},
                       std::tuple{QuestType::SpawnUnit1, 1, 0}, std::tuple{QuestType::SpawnUnit2, 1, 1},
                       std::tuple{QuestType::SpawnUnit3, 2, 1}, std::tuple{QuestType::SpawnUnit3, 0, 0},
-                      std::tuple{QuestType::ProduceFood, 0, 0}));
+                      std::tuple{QuestType::ProduceFood, 0, 0}),
+    [](const auto& info) {
+        // std::get, not a structured binding: its commas would split the macro's arguments.
+        const QuestType type = std::get<0>(info.param);
+        return std::string(EnumNames<QuestType>::names[static_cast<size_t>(type)]) + "_Unit" +
+               eng::test::NumberName(std::get<1>(info.param));
+    });
 
 TEST_F(InGameTest, NoQuestProgressOnceTheDaysChainIsDone) {
     eng::GameObject* banner = eng::GameObject::Create("DailyQuest");

@@ -4,6 +4,7 @@
 
 #include "engine/tween/Tween.h"
 #include "tests/screens/MenuWorld.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/Pointer.h"
 
 namespace {
@@ -45,7 +46,8 @@ TEST_P(MenuBarLocks, FollowThePlayCount) {
 INSTANTIATE_TEST_SUITE_P(PlayCounts, MenuBarLocks,
                          ::testing::Values(LockCase{0, true, true, false, false}, LockCase{1, false, true, true, false},
                                            LockCase{3, false, true, true, false}, LockCase{4, false, false, true, true},
-                                           LockCase{9, false, false, true, true}));
+                                           LockCase{9, false, false, true, true}),
+                         [](const auto& info) { return "Plays" + eng::test::NumberName(info.param.plays); });
 
 TEST_F(MenuBarTest, SetUpAsksForTheMenuMusic) {
     auto* sound = eng::GameObject::Create("Sound")->AddComponent<SoundManager>();

@@ -11,6 +11,7 @@
 #include "services/InternetChecker.h"
 #include "services/InternetConection.h"
 #include "tests/screens/MenuWorld.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/Pointer.h"
 
 namespace {
@@ -73,7 +74,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, RatePrompt,
                                            RateCase{3, 1, 0, 4, false, 4},   // rated
                                            RateCase{7, 0, 1, 5, true, 5},    // every fifth battle
                                            RateCase{7, 1, 1, 5, false, 5},
-                                           RateCase{8, 0, 1, 6, false, 6}));
+                                           RateCase{8, 0, 1, 6, false, 6}),
+                         [](const auto& info) {
+                             const RateCase& c = info.param;
+                             return "Plays" + eng::test::NumberName(c.plays) + (c.rated ? "_Rated" : "_NotRated") +
+                                    (c.shownFirst ? "_PromptedBefore" : "_NeverPrompted") + "_LevelPlayed" +
+                                    eng::test::NumberName(c.levelPlayed);
+                         });
 
 TEST_F(UIManagerTest, FirstPromptIsCountedOnce) {
     eng::PlayerPrefs::SetInt("Number Play", 3);
@@ -98,6 +105,15 @@ TEST_F(UIManagerTest, FirstPlayWithoutConnectionOpensTheCheckingPopupHalfASecond
     EXPECT_FALSE(popup.panes[1]->activeSelf());
 }
 
+const char* StateName(ConnectionState state) {
+    switch (state) {
+        case ConnectionState::Undefined: return "Undefined";
+        case ConnectionState::Connected: return "Connected";
+        case ConnectionState::Disconnected: return "Disconnected";
+    }
+    return "Unknown";
+}
+
 class NoInternetPopup : public UIManagerTest, public ::testing::WithParamInterface<std::tuple<int, ConnectionState>> {};
 
 TEST_P(NoInternetPopup, OnlyAtTheFirstPlayAndOnlyOffline) {
@@ -114,7 +130,12 @@ TEST_P(NoInternetPopup, OnlyAtTheFirstPlayAndOnlyOffline) {
 INSTANTIATE_TEST_SUITE_P(Cases, NoInternetPopup,
                          ::testing::Values(std::tuple{1, ConnectionState::Connected},
                                            std::tuple{2, ConnectionState::Disconnected},
-                                           std::tuple{0, ConnectionState::Undefined}));
+                                           std::tuple{0, ConnectionState::Undefined}),
+                         [](const auto& info) {
+                             // std::get, not a structured binding: its commas would split the macro's arguments.
+                             return "Plays" + eng::test::NumberName(std::get<0>(info.param)) + "_" +
+                                    StateName(std::get<1>(info.param));
+                         });
 
 TEST_F(UIManagerTest, OutOfCurrencyShowsTheIconAndLeadsToTheShop) {
     Menu& m = BuildMenu();

@@ -16,6 +16,15 @@ namespace {
 
 using eng::NetworkReachability;
 
+const char* StateName(ConnectionState state) {
+    switch (state) {
+        case ConnectionState::Undefined: return "Undefined";
+        case ConnectionState::Connected: return "Connected";
+        case ConnectionState::Disconnected: return "Disconnected";
+    }
+    return "Unknown";
+}
+
 class InternetCheckerTest : public eng::test::World {
 protected:
     InternetChecker& AddChecker() {
@@ -68,7 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
                       std::tuple{ConnectionState::Undefined, false, true, false},
                       std::tuple{ConnectionState::Disconnected, true, true, true},  // skip ignores the state
                       std::tuple{ConnectionState::Undefined, true, true, true},
-                      std::tuple{ConnectionState::Connected, true, false, false}));
+                      std::tuple{ConnectionState::Connected, true, false, false}),
+    [](const auto& info) {
+        // std::get, not a structured binding: its commas would split the macro's arguments.
+        return std::string(StateName(std::get<0>(info.param))) + (std::get<1>(info.param) ? "_Skipped" : "_Checked") +
+               (std::get<2>(info.param) ? "_FlagOn" : "_FlagOff");
+    });
 
 TEST_F(InternetCheckerTest, MarksItselfToSurviveSceneLoads) {
     eng::SceneManager::Register("Other", [] { eng::GameObject::Create("Thing"); });
@@ -179,6 +193,15 @@ TEST_F(InternetCheckerTest, ABriefLossRestartsTheGracePeriod) {
     EXPECT_EQ(state(), ConnectionState::Connected);
 }
 
+const char* NetworkName(NetworkReachability network) {
+    switch (network) {
+        case NetworkReachability::NotReachable: return "NotReachable";
+        case NetworkReachability::ReachableViaCarrierDataNetwork: return "CarrierData";
+        case NetworkReachability::ReachableViaLocalAreaNetwork: return "LocalArea";
+    }
+    return "Unknown";
+}
+
 struct FirstFrameCase {
     NetworkReachability reachability;
     bool allowCarrier;
@@ -202,7 +225,11 @@ INSTANTIATE_TEST_SUITE_P(
         FirstFrameCase{NetworkReachability::ReachableViaLocalAreaNetwork, false, ConnectionState::Undefined},
         FirstFrameCase{NetworkReachability::ReachableViaCarrierDataNetwork, true, ConnectionState::Undefined},
         FirstFrameCase{NetworkReachability::ReachableViaCarrierDataNetwork, false, ConnectionState::Disconnected},
-        FirstFrameCase{NetworkReachability::NotReachable, true, ConnectionState::Disconnected}));
+        FirstFrameCase{NetworkReachability::NotReachable, true, ConnectionState::Disconnected}),
+    [](const auto& info) {
+        return std::string(NetworkName(info.param.reachability)) +
+               (info.param.allowCarrier ? "_CarrierAllowed" : "_CarrierNotAllowed");
+    });
 
 TEST_F(InternetCheckerTest, CarrierDataAtStartIsLostAtFirstAndConnectedAtTheNextStep) {
     connectivity().reachability = NetworkReachability::ReachableViaCarrierDataNetwork;
