@@ -90,7 +90,8 @@ void CanvasSystem::UpdateCanvases() {
         std::stable_sort(order_.begin(), order_.end(), [deepestFirst](const auto& a, const auto& b) {
             return deepestFirst ? a.first > b.first : a.first < b.first;
         });
-        for (auto& [depth, client] : order_) {
+        for (const auto& entry : order_) {
+            LayoutClient* client = entry.second;  // not a structured binding: clang 14 cannot capture one
             Guard("layout", dynamic_cast<const Object*>(client), [&] { client->ApplyLayout(); });
         }
     };

@@ -179,8 +179,9 @@ TEST(BigInteger, FromDoubleTruncatesAndRefusesNonFinite) {
     EXPECT_EQ(BigInteger(1e30).ToString(), "1000000000000000019884624838656");
     const BigInteger exact = BigInteger::Pow(2, 60) + 256;  // 53 significant bits: a double holds it
     EXPECT_EQ(BigInteger(static_cast<double>(exact)), exact);
-    EXPECT_THROW(BigInteger(std::numeric_limits<double>::quiet_NaN()), std::domain_error);
-    EXPECT_THROW(BigInteger(-std::numeric_limits<double>::infinity()), std::domain_error);
+    // Cast to void: a bare `BigInteger(std::numeric_limits<double>::quiet_NaN());` declares a function.
+    EXPECT_THROW(static_cast<void>(BigInteger(std::numeric_limits<double>::quiet_NaN())), std::domain_error);
+    EXPECT_THROW(static_cast<void>(BigInteger(-std::numeric_limits<double>::infinity())), std::domain_error);
 }
 
 TEST(BigInteger, StreamsItsDecimalForm) {
