@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/window/Painter.h"
 #include "app/window/Window.h"
 #include "engine/app/GUI.h"
 #include "engine/app/Screen.h"
@@ -16,6 +17,9 @@ protected:
 
 // The immediate-mode GUI draws over everything, with rectangles from the top-left.
 TEST_F(GuiDrawTest, ControlsAreDrawnWhereTheirRectanglesSay) {
+    if (FontPath(FontFace::Regular).empty()) {
+        GTEST_SKIP() << "no DejaVu Sans font (fonts-dejavu-core, or GORRAN_FONT_DIR): the label's text is not drawn";
+    }
     struct Gui : eng::Behaviour {
     protected:
         void OnGUI() override {

@@ -11,7 +11,7 @@
 #include "engine/app/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "tests/engine/UiTestKit.h"
+#include "tests/support/UiTestKit.h"
 #include "tests/support/World.h"
 
 namespace gorran::window {

@@ -9,6 +9,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include "app/window/Painter.h"
 #include "app/window/Picture.h"
 #include "app/window/Window.h"
 #include "engine/app/Screen.h"
@@ -21,7 +22,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/UiTestKit.h"
+#include "tests/support/UiTestKit.h"
 #include "tests/support/World.h"
 
 namespace gorran::window {
@@ -125,6 +126,9 @@ TEST_F(ScreenshotTest, AHalfFilledImageShowsItsFirstHalfOnly) {
 }
 
 TEST_F(ScreenshotTest, ATextIsDrawnInsideItsRectangleOnTheSideItIsAligned) {
+    if (FontPath(FontFace::Regular).empty()) {
+        GTEST_SKIP() << "no DejaVu Sans font (fonts-dejavu-core, or GORRAN_FONT_DIR): texts are not drawn";
+    }
     auto ink = [](const Picture& p, const eng::Rect& inside, int& outside) {
         int count = 0;
         float sumX = 0.f;

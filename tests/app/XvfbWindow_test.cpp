@@ -27,7 +27,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/UiTestKit.h"
+#include "tests/support/UiTestKit.h"
 #include "tests/support/World.h"
 #include "sdk/SdkHost.h"
 #include "sdk/ads/AdMediation.h"
@@ -238,7 +238,7 @@ TEST_F(XvfbWindowTest, TheScreenFollowsTheWindowAndTheRunEndsWhenAsked) {
     ScopedEnv driver("SDL_VIDEODRIVER", "x11");
 
     int ran = 0;
-    std::chrono::steady_clock::time_point wall0, wall1;
+    std::chrono::steady_clock::time_point wall0, wall29, wall30;
     int64_t real0 = 0, real1 = 0;
     WindowOptions options;
     options.targetFrameRate = 120;
@@ -246,9 +246,14 @@ TEST_F(XvfbWindowTest, TheScreenFollowsTheWindowAndTheRunEndsWhenAsked) {
         auto* backend = dynamic_cast<SdlBackend*>(&engine().Get<eng::RenderSystem>().backend());
         ran = frame + 1;
         if (frame == 2) SDL_SetWindowSize(backend->window(), 300, 500);
-        if (frame == 0 || frame == 30) {
-            (frame == 0 ? wall0 : wall1) = std::chrono::steady_clock::now();
-            (frame == 0 ? real0 : real1) = engine().clock().realMicros;
+        if (frame == 0) {
+            wall0 = std::chrono::steady_clock::now();
+            real0 = engine().clock().realMicros;
+        }
+        if (frame == 29) wall29 = std::chrono::steady_clock::now();
+        if (frame == 30) {
+            wall30 = std::chrono::steady_clock::now();
+            real1 = engine().clock().realMicros;
         }
         if (frame == 30) {
             SDL_Event quit{};
@@ -258,11 +263,18 @@ TEST_F(XvfbWindowTest, TheScreenFollowsTheWindowAndTheRunEndsWhenAsked) {
     };
     EXPECT_EQ(RunWindow(engine(), options), 0);
     EXPECT_EQ(ran, 31);
-    // Paced at 120 frames a second, not as fast as the machine goes; the real clock keeps to
-    // the wall clock (within a frame or two: it is read at the start of each frame).
-    const double wall = std::chrono::duration<double>(wall1 - wall0).count();
-    EXPECT_GE(wall, 29.0 / 120.0);
-    EXPECT_NEAR(static_cast<double>(real1 - real0) / 1e6, wall, 0.05);
+    // Paced at 120 frames a second, not as fast as the machine goes: a loaded machine only
+    // makes the frames later. The real clock reads the wall clock at the start of each frame,
+    // so after frame 29 it holds a moment between the starts of frames 29 and 30, however long
+    // those frames took. Its count starts a little before frame 0 (the loop's set-up), which
+    // the upper bound allows for.
+    auto seconds = [&](std::chrono::steady_clock::time_point t) {
+        return std::chrono::duration<double>(t - wall0).count();
+    };
+    EXPECT_GE(seconds(wall30), 29.0 / 120.0);
+    const double real = static_cast<double>(real1 - real0) / 1e6;
+    EXPECT_GE(real, seconds(wall29) - 0.001);
+    EXPECT_LE(real, seconds(wall30) + 0.05);
     EXPECT_EQ(eng::Screen::width(), 300);
     EXPECT_EQ(eng::Screen::height(), 500);
 

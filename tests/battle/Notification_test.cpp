@@ -1,7 +1,7 @@
 #include "battle/Notification.h"
 
 #include "engine/time/Time.h"
-#include "tests/screens/MenuWorld.h"
+#include "tests/support/MenuWorld.h"
 
 namespace {
 

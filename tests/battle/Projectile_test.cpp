@@ -33,10 +33,9 @@ TYPED_TEST(Ranged, DamageLandsOnArrivalAndTheProjectileComesBack) {
 
     shooter->ImpactAttack(target);
     EXPECT_TRUE(weap.gameObject().activeSelf());
-    // Pointed at the target's position raised by 0.2.
-    const Vector3 aim = target->transform().position() + Vector3{0.f, 0.2f, 0.f};
-    const float angle = std::atan2(aim.y - start.y, aim.x - start.x) * 57.29578f;
-    EXPECT_NEAR(weap.transform().eulerAngles().z, angle < 0.f ? angle + 360.f : angle, 1e-3f);
+    // Pointed from the weapon, at (0.1, 40.1), to the target's position raised by 0.2, (3, 40.2):
+    // 1.975 degrees above the lane; the unraised position would read 358.0.
+    EXPECT_NEAR(weap.transform().eulerAngles().z, 1.974934f, 1e-3f);
 
     this->RunFor(0.1f);
     EXPECT_FLOAT_EQ(target->currentHealth, 100.f);
@@ -154,9 +153,9 @@ TEST_F(ProjectileTest, AFireJetFollowsALiveTarget) {
     ASSERT_EQ(fire->enemyTarget.Get(), target);
     ASSERT_NE(fire->boneFollow, nullptr);
     EXPECT_TRUE(fire->fireFx->gameObject().activeSelf());
-    const Vector3 p = fire->point->position();
-    const Vector3 t = target->transform().position();
-    EXPECT_FLOAT_EQ(fire->angle, std::atan2(t.y + 0.2f - p.y, t.x - p.x) * 57.29578f + 180.f);
+    // From its point, (0, 40), to the target raised by 0.2, (-0.5, 40.2): 158.2 degrees, turned
+    // by a half turn for the side that faces left.
+    EXPECT_NEAR(fire->angle, 338.19859f, 1e-3f);
     EXPECT_EQ(fire->fireFx->transform().position(), fire->boneFollow->WorldPosition());
 
     // Out of range it still burns; dead, it goes out.

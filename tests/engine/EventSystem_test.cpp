@@ -10,8 +10,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
-#include "tests/engine/UiTestKit.h"
 #include "tests/support/Pointer.h"
+#include "tests/support/UiTestKit.h"
 #include "tests/support/World.h"
 
 using namespace eng;

@@ -104,17 +104,31 @@ protected:
     }
 };
 
-TEST_F(GUITest, StyledLabelsKeepTheirStyleAndTheSkinIsShared) {
+TEST_F(GUITest, ControlsWithoutAStyleDrawWithTheSkinAndAStyledOneKeepsItsOwn) {
     GameObject::Create("Fps")->AddComponent<FpsLabel>();
+    GameObject::Create("Overlay")->AddComponent<RetryButton>();
     RunFrames(1);
-    const GUICall* c = gui().Find("FPS: 60");
-    ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->style.fontSize, 40);
-    EXPECT_EQ(c->rect.x, 880.f);
+    const GUICall* fps = gui().Find("FPS: 60");
+    ASSERT_NE(fps, nullptr);
+    EXPECT_EQ(fps->style.fontSize, 40);
+    EXPECT_EQ(fps->rect.x, 880.f);
+    const GUICall* retry = gui().Find("Retry");
+    ASSERT_NE(retry, nullptr);
+    EXPECT_EQ(retry->style.alignment, TextAnchor::MiddleCenter) << "a button's text sits in its middle by default";
+    EXPECT_FALSE(retry->style.normal.background);
 
+    // A change to the skin reaches every unstyled control from the next pass on, and no styled one.
     Texture2D* tex = CreateAsset<Texture2D>();
     GUI::skin().button.normal.background = tex;
-    EXPECT_EQ(gui().skin.button.normal.background, tex);
+    GUI::skin().label.fontSize = 24;
+    RunFrames(1);
+    for (const GUICall& c : gui().calls()) {
+        if (c.kind == GUICall::Kind::Button) {
+            EXPECT_EQ(c.style.normal.background.Get(), tex) << c.text;
+        }
+    }
+    EXPECT_EQ(gui().Find("Lives: 3")->style.fontSize, 24);
+    EXPECT_EQ(gui().Find("FPS: 60")->style.fontSize, 40);
 }
 
 }  // namespace

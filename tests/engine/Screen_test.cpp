@@ -2,7 +2,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/ui/SafeArea.h"
-#include "tests/engine/UiTestKit.h"
+#include "tests/support/UiTestKit.h"
 #include "tests/support/World.h"
 
 using namespace eng;

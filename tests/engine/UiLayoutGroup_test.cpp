@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/LayoutGroup.h"
-#include "tests/engine/UiTestKit.h"
+#include "tests/support/UiTestKit.h"
 #include "tests/support/World.h"
 
 using namespace eng;

@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/engine/UiTestKit.h"
+#include "tests/support/UiTestKit.h"
 #include "tests/support/World.h"
 
 using namespace eng;

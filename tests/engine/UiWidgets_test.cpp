@@ -13,9 +13,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "tests/engine/UiTestKit.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/Pointer.h"
+#include "tests/support/UiTestKit.h"
 #include "tests/support/World.h"
 
 using namespace eng;

@@ -5,7 +5,7 @@
 #include "battle/Base.h"
 #include "battle/GameController.h"
 #include "engine/assets/Template.h"
-#include "tests/screens/MenuWorld.h"
+#include "tests/support/MenuWorld.h"
 #include "tests/support/Pointer.h"
 
 namespace {

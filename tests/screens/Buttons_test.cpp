@@ -4,7 +4,7 @@
 #include "engine/time/Time.h"
 #include "screens/AnimatedButton.h"
 #include "screens/HolderButton.h"
-#include "tests/screens/MenuWorld.h"
+#include "tests/support/MenuWorld.h"
 #include "tests/support/Pointer.h"
 
 namespace {

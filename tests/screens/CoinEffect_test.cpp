@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/assets/Template.h"
-#include "tests/screens/MenuWorld.h"
+#include "tests/support/MenuWorld.h"
 
 namespace {
 

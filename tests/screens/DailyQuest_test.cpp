@@ -7,7 +7,7 @@
 #include "screens/QuestProgress.h"
 #include "engine/assets/Asset.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "tests/screens/MenuWorld.h"
+#include "tests/support/MenuWorld.h"
 #include "tests/support/Pointer.h"
 
 namespace {

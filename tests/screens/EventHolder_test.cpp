@@ -5,7 +5,7 @@
 
 #include "screens/GridEventItem.h"
 #include "screens/GridItem.h"
-#include "tests/screens/MenuWorld.h"
+#include "tests/support/MenuWorld.h"
 #include "tests/support/Pointer.h"
 
 namespace {

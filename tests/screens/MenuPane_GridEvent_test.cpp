@@ -3,8 +3,8 @@
 #include "game/SoundManager.h"
 
 #include "engine/tween/Tween.h"
-#include "tests/screens/MenuWorld.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/MenuWorld.h"
 #include "tests/support/Pointer.h"
 
 namespace {

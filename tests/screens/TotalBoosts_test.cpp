@@ -8,7 +8,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/Template.h"
 #include "screens/BoostItem.h"
-#include "tests/screens/MenuWorld.h"
+#include "tests/support/MenuWorld.h"
 
 namespace {
 

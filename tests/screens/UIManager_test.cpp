@@ -10,8 +10,8 @@
 #include "screens/TabPane_GridEvent.h"
 #include "services/InternetChecker.h"
 #include "services/InternetConection.h"
-#include "tests/screens/MenuWorld.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/MenuWorld.h"
 #include "tests/support/Pointer.h"
 
 namespace {
