@@ -5,6 +5,7 @@
 
 #include "engine/util/Json.h"
 #include "sdk/SdkSettings.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -47,7 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadField{R"({"analytics": {"remote": {"game_time_show_ad": [1]}}})",
                  "content/sdk.json: analytics.remote.game_time_show_ad: expected a number, a text or a boolean; the "
                  "analytics section keeps its defaults"},
-        BadField{R"({"adverts": {}})", "content/sdk.json: adverts: unknown section"}));
+        BadField{R"({"adverts": {}})", "content/sdk.json: adverts: unknown section"}),
+    // Named by the field the error names: "content/sdk.json: ads.rewarded.fill: ..." -> AdsRewardedFill.
+    [](const auto& info) {
+        const std::string error = info.param.error;
+        const size_t from = error.find(": ") + 2;
+        return eng::test::WordsName(error.substr(from, error.find(": ", from) - from));
+    });
 
 TEST_F(Settings, AGoodSectionIsReadBesideABadOne) {
     const sdk::SdkSettings s = sdk::ParseSdkSettings(

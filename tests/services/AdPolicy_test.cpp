@@ -142,12 +142,13 @@ TEST_F(ServicesWorld, ASecondPersistentAdFacadeDestroysItself) {
     StartAds();
     AdnetBridge* first = AdnetBridge::instance.Get();
     first->lastTimeShowAd = 12.f;
-    eng::GameObject* copy = eng::GameObject::Create("AdnetBridge copy");
+    // A Ref, taken while the copy lives: once it is freed a raw pointer has nothing left to read.
+    const eng::Ref<eng::GameObject> copy = eng::GameObject::Create("AdnetBridge copy");
     copy->AddComponent<AdnetBridge>();
     RunFrames(1);
     EXPECT_EQ(AdnetBridge::instance.Get(), first);
     EXPECT_EQ(first->lastTimeShowAd, 12.f);
-    EXPECT_FALSE(eng::Ref<eng::GameObject>(copy));
+    EXPECT_FALSE(copy);
 }
 
 TEST_F(ServicesWorld, StoredSettingsReadTheirDefaultsWhenMissingOrNotFinite) {

@@ -4,6 +4,7 @@
 
 #include "sdk/http/HttpClient.h"
 #include "services/TolmWebRequests.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/World.h"
 
@@ -57,7 +58,11 @@ INSTANTIATE_TEST_SUITE_P(Statuses, Probe,
                          ::testing::Values(ProbeCase{200, "0123456789", "0123456789"}, ProbeCase{298, "abc", "abc"},
                                            ProbeCase{299, "abc", "-"}, ProbeCase{204, "", ""},
                                            ProbeCase{404, "missing", "-"}, ProbeCase{500, "oops", "-"},
-                                           ProbeCase{200, std::string(100, 'y'), std::string(80, 'y')}));
+                                           ProbeCase{200, std::string(100, 'y'), std::string(80, 'y')}),
+                         [](const auto& info) {
+                             return "Status" + eng::test::NumberName(info.param.status) + "_Body" +
+                                    eng::test::NumberName(info.param.body.size()) + "Bytes";
+                         });
 
 TEST_F(Http, ARedirectIsFollowedAndCheckedLikeTheFirstAddress) {
     EXPECT_EQ(Brakko::TolmWebRequests::GetHtmlFromUrl(server.Url("/to-status")).substr(0, 10), "0123456789");

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "services/GameLoaderStart.h"
 #include "services/PromotionManager.h"
+#include "tests/support/CaseName.h"
 #include "tests/services/ServicesWorld.h"
 
 namespace {
@@ -42,11 +43,12 @@ TEST_F(Loader, ASecondLoaderDestroysItselfAtItsFirstFrame) {
     Build();
     RunFrames(1);
     GameLoaderStart* first = GameLoaderStart::instance.Get();
-    eng::GameObject* copy = eng::GameObject::Create("Loader copy");
+    // A Ref, taken while the copy lives: once it is freed a raw pointer has nothing left to read.
+    const eng::Ref<eng::GameObject> copy = eng::GameObject::Create("Loader copy");
     copy->AddComponent<GameLoaderStart>();
     RunFrames(2);
     EXPECT_EQ(GameLoaderStart::instance.Get(), first);
-    EXPECT_FALSE(eng::Ref<eng::GameObject>(copy));
+    EXPECT_FALSE(copy);
 }
 
 struct CornerCase {
@@ -55,6 +57,16 @@ struct CornerCase {
 };
 
 class Corner : public ::testing::TestWithParam<CornerCase> {};
+
+const char* CornerName(CrossPromotionPosition position) {
+    switch (position) {
+        case CrossPromotionPosition::TopLeft: return "TopLeft";
+        case CrossPromotionPosition::BottomLeft: return "BottomLeft";
+        case CrossPromotionPosition::TopRight: return "TopRight";
+        case CrossPromotionPosition::BottomRight: return "BottomRight";
+    }
+    return "Unknown";
+}
 
 TEST_P(Corner, TheButtonSitsTenPixelsInFromItsCorner) {
     PromotionManager promo;
@@ -69,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Corners, Corner,
                          ::testing::Values(CornerCase{CrossPromotionPosition::TopLeft, 10.f, 10.f},
                                            CornerCase{CrossPromotionPosition::BottomLeft, 10.f, 1860.f},
                                            CornerCase{CrossPromotionPosition::TopRight, 970.f, 10.f},
-                                           CornerCase{CrossPromotionPosition::BottomRight, 970.f, 1860.f}));
+                                           CornerCase{CrossPromotionPosition::BottomRight, 970.f, 1860.f}),
+                         [](const auto& info) { return std::string(CornerName(info.param.position)); });
 
 TEST_F(ServicesWorld, ThePromotionButtonKeepsTheSharedSkinAndOpensItsPage) {
     Build();

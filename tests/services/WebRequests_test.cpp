@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "sdk/http/HttpClient.h"
 #include "services/TolmWebRequests.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/World.h"
 
@@ -145,7 +146,8 @@ TEST_P(VideoName, OnlyAPlainFileNameIsWrittenAndOnlyInsideTheFolder) {
 INSTANTIATE_TEST_SUITE_P(Names, VideoName,
                          ::testing::Values(NameCase{"a.mp4", true}, NameCase{"", false}, NameCase{".", false},
                                            NameCase{"..", false}, NameCase{"../a.mp4", false}, NameCase{"sub/a.mp4", false},
-                                           NameCase{"/tmp/a.mp4", false}, NameCase{"..\\a.mp4", false}));
+                                           NameCase{"/tmp/a.mp4", false}, NameCase{"..\\a.mp4", false}),
+                         [](const auto& info) { return eng::test::TextName(info.param.name); });
 
 TEST_F(WebRequests, AFailedDownloadWritesNoFile) {
     std::string error;

@@ -93,6 +93,7 @@ inline std::string TextName(std::string_view text) {
             case ':': word("Colon"); break;
             case '_': word("Underscore"); break;
             case '/': word("Slash"); break;
+            case '\\': word("Backslash"); break;
             case '"': word("Quote"); break;
             default: {
                 char hex[8];
