@@ -306,7 +306,7 @@ void AdsAdnetManager::DelayInitBanner() {
     ads.CreateBanner(bannerAdUnitID, sdk::BannerPosition::BottomCenter);
     ads.SetBannerExtraParameter(bannerAdUnitID, "adaptive_banner", "false");
     ads.SetBannerWidth(bannerAdUnitID, 720.f);
-    ads.SetBannerBackgroundColor(bannerAdUnitID, eng::Color(0.f, 0.f, 0.f, 0.f));
+    ads.SetBannerBackgroundColor(bannerAdUnitID, eng::Color{0.f, 0.f, 0.f, 0.f});
 }
 
 void AdsAdnetManager::ShowBanner() {

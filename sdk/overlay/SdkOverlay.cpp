@@ -60,16 +60,16 @@ void SdkOverlay::Build() {
     eng::DontDestroyOnLoad(panelCanvas);
     // The shade takes every tap: the game beneath is paused and must not be played blind.
     eng::GameObject* shade = Node(panelCanvas, "Shade", {0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {}, {});
-    Box(shade, eng::Color(0.f, 0.f, 0.f, 0.82f), true);
+    Box(shade, eng::Color{0.f, 0.f, 0.f, 0.82f}, true);
     eng::GameObject* card = Node(shade, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 0.f}, {920.f, 720.f});
-    Box(card, eng::Color(0.14f, 0.16f, 0.22f, 1.f), false);
+    Box(card, eng::Color{0.14f, 0.16f, 0.22f, 1.f}, false);
     title_ = Caption(card, "Title", {0.f, 250.f}, {860.f, 110.f}, 56);
     body_ = Caption(card, "Body", {0.f, 60.f}, {860.f, 230.f}, 40);
     for (int i = 0; i < kSlots; ++i) {
         // Two buttons side by side along the card's foot, 40 apart.
         eng::GameObject* b = Node(card, "Button" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
                                   {i == 0 ? -210.f : 210.f, -240.f}, {380.f, 130.f});
-        eng::Image* image = Box(b, i == 0 ? eng::Color(0.23f, 0.48f, 0.84f, 1.f) : eng::Color(0.45f, 0.47f, 0.52f, 1.f), true);
+        eng::Image* image = Box(b, i == 0 ? eng::Color{0.23f, 0.48f, 0.84f, 1.f} : eng::Color{0.45f, 0.47f, 0.52f, 1.f}, true);
         auto* button = b->AddComponent<eng::Button>();
         button->targetGraphic = image;
         button->onClick.AddListener([this, i] { Clicked(i); });
@@ -83,9 +83,9 @@ void SdkOverlay::Build() {
     eng::DontDestroyOnLoad(bannerCanvas);
     eng::GameObject* strip = Node(bannerCanvas, "Banner", {0.5f, 0.f}, {0.5f, 0.f}, {0.5f, 0.f}, {0.f, 0.f},
                                   {kBannerWidth, kBannerHeight});
-    Box(strip, eng::Color(0.96f, 0.96f, 0.9f, 1.f), true);
+    Box(strip, eng::Color{0.96f, 0.96f, 0.9f, 1.f}, true);
     bannerText_ = Caption(strip, "Text", {0.f, 0.f}, {kBannerWidth - 20.f, kBannerHeight - 12.f}, 34);
-    bannerText_->SetColor(eng::Color(0.1f, 0.1f, 0.12f, 1.f));
+    bannerText_->SetColor(eng::Color{0.1f, 0.1f, 0.12f, 1.f});
     banner_ = bannerCanvas;
     bannerCanvas->SetActive(false);
 }
