@@ -27,6 +27,11 @@ void Read(const Json& j, int& out) {
     }
 }
 
+void Read(const Json& j, bool& out) {
+    if (!j.is_boolean()) FailType(j, "true or false");
+    out = j.get<bool>();
+}
+
 void Read(const Json& j, float& out) {
     if (!j.is_number()) FailType(j, "a number");
     const double v = j.get<double>();

@@ -27,6 +27,7 @@ using Json = nlohmann::json;
 [[noreturn]] void FailValue(const Json& at, const std::string& what);
 
 void Read(const Json& j, int& out);
+void Read(const Json& j, bool& out);
 void Read(const Json& j, float& out);
 void Read(const Json& j, std::string& out);
 void Read(const Json& j, eng::TemplateRef& out);

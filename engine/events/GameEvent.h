@@ -1,4 +1,6 @@
 #pragma once
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/assets/Asset.h"
 #include "engine/events/Callback.h"
 
@@ -6,6 +8,9 @@ namespace eng {
 
 // A data-asset event: listeners in subscription order, a snapshot on each raise, listeners of
 // destroyed components dropped. GameEvent<> carries no value, GameEvent<T> one.
+//
+// Loaded by path like any data asset, an event is shared by everyone who loads that path: the
+// way two games wire one raiser to its listeners without knowing each other.
 template <class... Args>
 class GameEvent : public Asset {
 public:
@@ -20,5 +25,16 @@ public:
 private:
     Callback<Args...> listeners_;
 };
+
+namespace detail {
+// An event's file holds no data: an object, empty or with a "description" text for the people
+// who wire it. Throws nlohmann's errors on anything else.
+void CheckEventAsset(const nlohmann::json& j);
+}  // namespace detail
+
+template <class... Args>
+void from_json(const nlohmann::json& j, GameEvent<Args...>&) {
+    detail::CheckEventAsset(j);
+}
 
 }  // namespace eng

@@ -12,12 +12,28 @@ public:
         if (it == values_.end()) return std::nullopt;
         return it->second;
     }
-    void Set(std::string_view key, const PrefValue& value) override { values_.insert_or_assign(std::string(key), value); }
+    void Set(std::string_view key, const PrefValue& value) override {
+        Remember(key);
+        values_.insert_or_assign(std::string(key), value);
+    }
     void Delete(std::string_view key) override {
+        Remember(key);
         auto it = values_.find(key);
         if (it != values_.end()) values_.erase(it);
     }
-    void DeleteAll() override { values_.clear(); }
+    void DeleteAll() override {
+        for (const auto& [key, value] : values_) Remember(key);
+        values_.clear();
+    }
+
+protected:
+    void Restore(std::string_view key, const std::optional<PrefValue>& value) override {
+        if (value) {
+            values_.insert_or_assign(std::string(key), *value);
+        } else if (auto it = values_.find(key); it != values_.end()) {
+            values_.erase(it);
+        }
+    }
 
 private:
     std::map<std::string, PrefValue, std::less<>> values_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/PrefsTransaction.h"
 
 namespace eng {
 namespace {
@@ -28,5 +29,22 @@ bool PlayerPrefs::HasKey(std::string_view key) { return Store().Get(key).has_val
 void PlayerPrefs::DeleteKey(std::string_view key) { Store().Delete(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 void PlayerPrefs::Save() { Store().Flush(); }
+uint64_t PlayerPrefs::RollbackCount() { return Store().rollbacks(); }
+
+// The store is held for the transaction's life, so it must not be replaced (Engine::SetPrefs)
+// while one is open.
+PrefsTransaction::PrefsTransaction() : store_(&Store()) { store_->BeginTransaction(); }
+
+PrefsTransaction::~PrefsTransaction() {
+    if (!done_) store_->RollbackTransaction();
+}
+
+bool PrefsTransaction::Commit() {
+    if (!done_) {
+        done_ = true;
+        committed_ = store_->CommitTransaction();
+    }
+    return committed_;
+}
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static void Save();
+    // Grows at every rollback of a transaction (PrefsTransaction): a cache of values read before
+    // may then hold values that were undone.
+    [[nodiscard]] static uint64_t RollbackCount();
 };
 
 }  // namespace eng

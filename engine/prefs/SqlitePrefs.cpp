@@ -15,6 +15,9 @@
 // which a game setting does not need; it is set explicitly because Debian's SQLite defaults WAL
 // databases to FULL. Flush() checkpoints the WAL, which syncs both files to the device.
 //
+// Transactions (PrefsStore) are one SQLite transaction each, BEGIN IMMEDIATE to COMMIT, so the
+// writes between reach the WAL in one commit record: a crash leaves all of them or none.
+//
 // Every value is loaded once at open and kept in memory, so a read costs a hash lookup and never
 // touches the file. One connection, used from the main thread only. Because of that cache, the
 // connection holds the file exclusively for its lifetime: a second game on the same file finds
@@ -63,6 +66,9 @@ constexpr const char* kUpsert =
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
 constexpr const char* kSelectAll = "SELECT key, kind, value FROM prefs";
+constexpr const char* kBegin = "BEGIN IMMEDIATE";
+constexpr const char* kCommit = "COMMIT";
+constexpr const char* kRollback = "ROLLBACK";
 
 // Another process with the same file may hold the write lock for the length of one commit.
 constexpr int kBusyTimeoutMs = 1000;
@@ -171,6 +177,9 @@ public:
     }
 
     void Set(std::string_view key, const PrefValue& value) override {
+        Remember(key);
+        Keep(key, value);
+        if (SkipFile()) return;
         sqlite3_stmt* s = upsert_.get();
         BindKey(s, key);
         sqlite3_bind_int(s, 2, static_cast<int>(value.index()));
@@ -183,25 +192,23 @@ public:
                 break;
             }
         }
-        if (!Run(s)) LogWriteError("write \"" + std::string(key) + "\"");
-        // This run keeps the value even when the disk refused it: the error line says so.
-        if (auto it = values_.find(key); it != values_.end()) {
-            it->second = value;
-        } else {
-            values_.emplace(std::string(key), value);
-        }
+        if (!Run(s)) WriteFailed("write \"" + std::string(key) + "\"");
     }
 
     // Runs even for a key not in memory: a row skipped at load is deleted too.
     void Delete(std::string_view key) override {
-        BindKey(erase_.get(), key);
-        if (!Run(erase_.get())) LogWriteError("delete \"" + std::string(key) + "\"");
+        Remember(key);
         if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+        if (SkipFile()) return;
+        BindKey(erase_.get(), key);
+        if (!Run(erase_.get())) WriteFailed("delete \"" + std::string(key) + "\"");
     }
 
     void DeleteAll() override {
-        if (!Run(eraseAll_.get())) LogWriteError("delete every key");
+        for (const auto& [key, value] : values_) Remember(key);
         values_.clear();
+        if (SkipFile()) return;
+        if (!Run(eraseAll_.get())) WriteFailed("delete every key");
     }
 
     // Every write is already in the WAL; a checkpoint syncs the WAL and then the database to the
@@ -211,8 +218,72 @@ public:
         if (rc != SQLITE_OK) Debug::LogError(Where() + ": flush failed: " + sqlite3_errmsg(db_.get()));
     }
 
+protected:
+    void BeginDurable() override {
+        txFailed_ = false;
+        if (!Run(begin_.get())) {
+            // Writes made now would each commit on their own; keeping them in memory only is the
+            // lesser harm: the file stays as it was.
+            txFailed_ = true;
+            Debug::LogError(Where() + ": could not begin a transaction: " + sqlite3_errmsg(db_.get()) +
+                            "; its changes last for this run only");
+        }
+    }
+
+    bool CommitDurable() override {
+        if (txFailed_) {
+            RollbackFile();
+            return false;
+        }
+        if (Run(commit_.get())) return true;
+        Debug::LogError(Where() + ": could not commit a transaction: " + sqlite3_errmsg(db_.get()) +
+                        "; its changes last for this run only");
+        RollbackFile();
+        return false;
+    }
+
+    void RollbackDurable() override { RollbackFile(); }
+
+    void Restore(std::string_view key, const std::optional<PrefValue>& value) override {
+        if (value) {
+            Keep(key, *value);
+        } else if (auto it = values_.find(key); it != values_.end()) {
+            values_.erase(it);
+        }
+    }
+
 private:
     explicit SqlitePrefs(const fs::path& path) : path_(path.string()) {}
+
+    // This run keeps a value even when the disk refuses it: the error line says so.
+    void Keep(std::string_view key, const PrefValue& value) {
+        if (auto it = values_.find(key); it != values_.end()) {
+            it->second = value;
+        } else {
+            values_.emplace(std::string(key), value);
+        }
+    }
+
+    // Inside a transaction that already failed, the file is left alone: after some errors
+    // SQLite has rolled the transaction back by itself, and a further statement would commit
+    // on its own, half a transaction.
+    [[nodiscard]] bool SkipFile() const { return InTransaction() && txFailed_; }
+
+    void WriteFailed(const std::string& what) {
+        if (!InTransaction()) {
+            LogWriteError(what);
+            return;
+        }
+        txFailed_ = true;
+        Debug::LogError(Where() + ": could not " + what + " in a transaction: " + sqlite3_errmsg(db_.get()) +
+                        "; none of the transaction's changes reach the file, they last for this run only");
+    }
+
+    void RollbackFile() {
+        txFailed_ = false;
+        if (sqlite3_get_autocommit(db_.get()) != 0) return;  // nothing open (SQLite may have ended it)
+        if (!Run(rollback_.get())) Debug::LogError(Where() + ": could not roll back: " + sqlite3_errmsg(db_.get()));
+    }
 
     std::string Where() const { return "Preference store \"" + path_ + "\""; }
 
@@ -271,7 +342,8 @@ private:
 
     // A table of another shape fails to prepare against these statements.
     std::optional<OpenError> PrepareAll() {
-        for (auto [sql, stmt] : {std::pair{kUpsert, &upsert_}, {kDelete, &erase_}, {kDeleteAll, &eraseAll_}, {kSelectAll, &select_}}) {
+        for (auto [sql, stmt] : {std::pair{kUpsert, &upsert_}, {kDelete, &erase_}, {kDeleteAll, &eraseAll_},
+                                 {kSelectAll, &select_}, {kBegin, &begin_}, {kCommit, &commit_}, {kRollback, &rollback_}}) {
             sqlite3_stmt* s = nullptr;
             const int rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
             stmt->reset(s);
@@ -318,7 +390,8 @@ private:
     std::string path_;
     ValueMap values_;
     Db db_;  // declared before the statements, so that they are finalized before it closes
-    Stmt upsert_, erase_, eraseAll_, select_;
+    Stmt upsert_, erase_, eraseAll_, select_, begin_, commit_, rollback_;
+    bool txFailed_ = false;  // a write of the open transaction did not reach the file
 };
 
 std::string UtcStamp() {

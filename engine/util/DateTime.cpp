@@ -1,8 +1,8 @@
 #include "engine/util/DateTime.h"
 
-#include <chrono>
+#include "engine/util/WallClock.h"
+
 #include <cstdio>
-#include <ctime>
 #include <ostream>
 #include <stdexcept>
 
@@ -46,24 +46,6 @@ std::function<DateTime()>& TestClock() {
     return clock;
 }
 
-DateTime SystemNow() {
-    using namespace std::chrono;
-    const int64_t ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    const int64_t msOfSecond = (ms % 1000 + 1000) % 1000;
-    const std::time_t secs = static_cast<std::time_t>((ms - msOfSecond) / 1000);
-    std::tm tm{};
-    if (localtime_r(&secs, &tm) != nullptr) {
-        // A leap second reads as :59.
-        const int sec = tm.tm_sec > 59 ? 59 : tm.tm_sec;
-        if (auto t = DateTime::Make(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, sec,
-                                    static_cast<int>(msOfSecond))) {
-            return *t;
-        }
-    }
-    // No local time zone to be had: UTC is the best remaining answer.
-    return *DateTime::Make(1970, 1, 1) + TimeSpan::FromMilliseconds(ms);
-}
-
 }  // namespace
 
 std::optional<DateTime> DateTime::Make(int year, int month, int day, int hour, int minute, int second,
@@ -84,7 +66,7 @@ int DateTime::DaysInMonth(int year, int month) {
 
 DateTime DateTime::Now() {
     const auto& clock = TestClock();
-    return clock ? clock() : SystemNow();
+    return clock ? clock() : WallClock::LocalNow();
 }
 
 void DateTime::SetClockForTesting(std::function<DateTime()> clock) { TestClock() = std::move(clock); }

@@ -31,7 +31,8 @@ public:
     // 0 for a month outside 1-12.
     static int DaysInMonth(int year, int month);
 
-    // The local wall clock, or the test clock if one is set.
+    // The local wall clock (WallClock: the system's clock and zone unless replaced), or the test
+    // clock if one is set here.
     static DateTime Now();
     static DateTime Today() { return Now().Date(); }
     // Replaces the clock behind Now() and Today(); an empty function restores the system's.

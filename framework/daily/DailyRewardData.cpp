@@ -1,0 +1,14 @@
+#include "framework/daily/DailyRewardData.h"
+
+#include <nlohmann/json.hpp>
+
+namespace VosselCore::CasualGame::DaiyReward {
+
+void from_json(const nlohmann::json& j, DailyRewardData& d) {
+    asset_json::Reader r(j);
+    d.ReadBase(r);
+    r("day", d.day)("reward", d.reward);
+    r.Finish();
+}
+
+}  // namespace VosselCore::CasualGame::DaiyReward

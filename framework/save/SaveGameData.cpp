@@ -1,0 +1,396 @@
+#include "framework/save/SaveGameData.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/util/BigInteger.h"
+
+namespace VosselCore {
+namespace {
+
+using eng::PlayerPrefs;
+
+std::string_view Trim(std::string_view s) {
+    constexpr std::string_view kSpace = " \t\n\v\f\r";
+    const size_t first = s.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
+}
+
+// A decimal 32-bit integer with an optional sign and surrounding white space.
+std::optional<int> ParseInt(std::string_view text) {
+    std::string_view s = Trim(text);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (s.empty() || s.front() == '+') return std::nullopt;
+    int v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+// "True" or "False" in any letter case, with surrounding white space.
+std::optional<bool> ParseBool(std::string_view text) {
+    const std::string_view s = Trim(text);
+    auto same = [](std::string_view a, std::string_view b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return (x >= 'A' && x <= 'Z' ? x + 32 : x) == y;
+               });
+    };
+    if (same(s, "true")) return true;
+    if (same(s, "false")) return false;
+    return std::nullopt;
+}
+
+std::optional<int> JsonInt(const nlohmann::json& j) {
+    if (j.is_number_unsigned()) {
+        const auto v = j.get<uint64_t>();
+        if (v <= static_cast<uint64_t>(INT_MAX)) return static_cast<int>(v);
+    } else if (j.is_number_integer()) {
+        const auto v = j.get<int64_t>();
+        if (v >= INT_MIN && v <= INT_MAX) return static_cast<int>(v);
+    }
+    return std::nullopt;
+}
+
+std::optional<nlohmann::json> ParseJson(std::string_view text) {
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (j.is_discarded()) return std::nullopt;
+    return j;
+}
+
+std::optional<std::vector<int>> ParseIdList(std::string_view text) {
+    auto j = ParseJson(text);
+    if (!j || !j->is_array()) return std::nullopt;
+    std::vector<int> out;
+    out.reserve(j->size());
+    for (const auto& e : *j) {
+        auto v = JsonInt(e);
+        if (!v) return std::nullopt;
+        out.push_back(*v);
+    }
+    return out;
+}
+
+std::optional<SaveGameData::IdMap> ParseIdMap(std::string_view text) {
+    auto j = ParseJson(text);
+    if (!j || !j->is_object()) return std::nullopt;
+    SaveGameData::IdMap out;
+    for (const auto& [name, value] : j->items()) {
+        // Member names are the keys in plain decimal, as they were written: no spaces, no "+".
+        int key = 0;
+        const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), key);
+        auto v = JsonInt(value);
+        if (name.empty() || ec != std::errc() || end != name.data() + name.size() || !v) return std::nullopt;
+        out[key] = *v;
+    }
+    return out;
+}
+
+std::optional<eng::DateTimeOffset> ParseMoment(std::string_view text) {
+    auto j = ParseJson(text);
+    if (!j || !j->is_string()) return std::nullopt;
+    return eng::DateTimeOffset::ParseIso8601(j->get_ref<const std::string&>());
+}
+
+// A whole number of any size, as the battle game stores coins.
+std::optional<eng::BigInteger> ParseTotal(std::string_view text) {
+    // Most totals fit in a machine word: spare them the arbitrary-precision parse.
+    std::string_view s = Trim(text);
+    if (!s.empty() && s.size() <= 18 && s.front() != '+') {
+        int64_t v = 0;
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (ec == std::errc() && end == s.data() + s.size()) return eng::BigInteger(v);
+    }
+    return eng::BigInteger::Parse(text);
+}
+
+int Saturate(const eng::BigInteger& total) {
+    if (total > INT_MAX) return INT_MAX;
+    if (total < INT_MIN) return INT_MIN;
+    return static_cast<int>(total.ToInt64());
+}
+
+// How each slot type reads and writes its text; `primitive` picks the plain form.
+template <class T>
+struct Form;
+template <>
+struct Form<int> {
+    static constexpr const char* kWhat = "a whole number";
+    static std::optional<int> Parse(std::string_view s, bool) { return ParseInt(s); }
+    static std::string Text(int v, bool) { return SaveGameData::ToPlain(v); }
+};
+template <>
+struct Form<bool> {
+    static constexpr const char* kWhat = "True or False";
+    static std::optional<bool> Parse(std::string_view s, bool) { return ParseBool(s); }
+    static std::string Text(bool v, bool primitive) { return primitive ? SaveGameData::ToPlain(v) : (v ? "true" : "false"); }
+};
+template <>
+struct Form<std::string> {
+    static constexpr const char* kWhat = "a text";
+    static std::optional<std::string> Parse(std::string_view s, bool) { return std::string(s); }
+    static std::string Text(const std::string& v, bool) { return v; }
+};
+template <>
+struct Form<eng::DateTimeOffset> {
+    static constexpr const char* kWhat = "a JSON date and time";
+    static std::optional<eng::DateTimeOffset> Parse(std::string_view s, bool) { return ParseMoment(s); }
+    static std::string Text(const eng::DateTimeOffset& v, bool) { return SaveGameData::ToJson(v); }
+};
+template <>
+struct Form<std::vector<int>> {
+    static constexpr const char* kWhat = "a JSON list of whole numbers";
+    static std::optional<std::vector<int>> Parse(std::string_view s, bool) { return ParseIdList(s); }
+    static std::string Text(const std::vector<int>& v, bool) { return SaveGameData::ToJson(v); }
+};
+template <>
+struct Form<SaveGameData::IdMap> {
+    static constexpr const char* kWhat = "a JSON map of whole numbers";
+    static std::optional<SaveGameData::IdMap> Parse(std::string_view s, bool) { return ParseIdMap(s); }
+    static std::string Text(const SaveGameData::IdMap& v, bool) { return SaveGameData::ToJson(v); }
+};
+
+// The entry as the text a person would read in the store.
+std::string Describe(const eng::PrefValue& v) {
+    if (const auto* s = std::get_if<std::string>(&v)) return "\"" + *s + "\"";
+    if (const auto* i = std::get_if<int>(&v)) return "the int " + std::to_string(*i);
+    return "the float " + std::to_string(std::get<float>(v));
+}
+
+std::string RawText(const eng::PrefValue& v) {
+    if (const auto* s = std::get_if<std::string>(&v)) return *s;
+    if (const auto* i = std::get_if<int>(&v)) return std::to_string(*i);
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::get<float>(v));
+    return ec == std::errc() ? std::string(buf, end) : std::string();
+}
+
+std::optional<eng::PrefValue> Stored(std::string_view key) { return eng::Engine::Current().prefs().Get(key); }
+
+void LogUnreadable(std::string_view key, const eng::PrefValue& stored, const char* what, const std::string& defaultText) {
+    eng::Debug::LogError("Save slot \"" + std::string(key) + "\" holds " + Describe(stored) + ", not " + what +
+                         ": reading its default \"" + defaultText + "\"");
+}
+
+template <class T>
+bool Readable(std::string_view text) {
+    return Form<T>::Parse(text, true).has_value();
+}
+
+bool ReadableTotal(std::string_view text) { return ParseTotal(text).has_value(); }
+
+void AppendInt(std::string& out, int v) {
+    char buf[12];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, end);
+}
+
+}  // namespace
+
+// --- forms ---------------------------------------------------------------------------------
+
+std::string SaveGameData::ToPlain(int value) {
+    std::string s;
+    AppendInt(s, value);
+    return s;
+}
+
+std::string SaveGameData::ToPlain(bool value) { return value ? "True" : "False"; }
+
+std::string SaveGameData::ToJson(const std::vector<int>& value) {
+    std::string s;
+    s.reserve(value.size() * 4 + 2);
+    s += '[';
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (i) s += ',';
+        AppendInt(s, value[i]);
+    }
+    s += ']';
+    return s;
+}
+
+std::string SaveGameData::ToJson(const IdMap& value) {
+    std::string s;
+    s.reserve(value.size() * 8 + 2);
+    s += '{';
+    bool first = true;
+    for (const auto& [k, v] : value) {
+        if (!first) s += ',';
+        first = false;
+        s += '"';
+        AppendInt(s, k);
+        s += "\":";
+        AppendInt(s, v);
+    }
+    s += '}';
+    return s;
+}
+
+std::string SaveGameData::ToJson(const eng::DateTimeOffset& value) { return nlohmann::json(value.ToIso8601()).dump(); }
+
+// --- the two generic operations ----------------------------------------------------------------
+
+template <class T>
+T SaveGameData::Load(std::string_view key, const T& defaultValue, bool isPrimitive) {
+    DropCachesAfterRollback();
+    const std::optional<eng::PrefValue> stored = Stored(key);
+    if (!stored) {
+        Save(defaultValue, key, isPrimitive);
+        return defaultValue;
+    }
+    if (const auto* text = std::get_if<std::string>(&*stored)) {
+        if (auto value = Form<T>::Parse(*text, isPrimitive)) {
+            if (std::find(readable_.begin(), readable_.end(), key) == readable_.end()) readable_.emplace_back(key);
+            return *value;
+        }
+    }
+    LogUnreadable(key, *stored, Form<T>::kWhat, Form<T>::Text(defaultValue, isPrimitive));
+    return defaultValue;
+}
+
+template <class T>
+void SaveGameData::Save(const T& t, std::string_view key, bool isPrimitive) {
+    Write(key, Form<T>::Text(t, isPrimitive), &Readable<T>);
+}
+
+void SaveGameData::Write(std::string_view key, const std::string& text, bool (*readable)(std::string_view)) {
+    DropCachesAfterRollback();
+    if (std::find(readable_.begin(), readable_.end(), key) == readable_.end()) {
+        if (const std::optional<eng::PrefValue> old = Stored(key)) {
+            const auto* oldText = std::get_if<std::string>(&*old);
+            if (oldText == nullptr || !readable(*oldText)) {
+                const std::string aside = std::string(key) + ".unreadable";
+                PlayerPrefs::SetString(aside, RawText(*old));
+                eng::Debug::LogWarning("Save slot \"" + std::string(key) + "\": its unreadable " + Describe(*old) +
+                                       " is kept under \"" + aside + "\"");
+            }
+        }
+        readable_.emplace_back(key);
+    }
+    PlayerPrefs::SetString(key, text);
+}
+
+template <class T>
+T& SaveGameData::Cached(std::optional<T>& cache, std::string_view key, const T& defaultValue) {
+    DropCachesAfterRollback();
+    if (!cache) cache = Load<T>(key, defaultValue);
+    return *cache;
+}
+
+void SaveGameData::DropCachesAfterRollback() {
+    const uint64_t rollbacks = PlayerPrefs::RollbackCount();
+    if (rollbacks == rollbacksSeen_) return;
+    rollbacksSeen_ = rollbacks;
+    dict_achie_progress.reset();
+    dict_skin_ads.reset();
+    dict_achie_claimed.reset();
+    list_skin_obtain.reset();
+    readable_.clear();
+}
+
+// --- coin ------------------------------------------------------------------------------------
+
+int SaveGameData::Coin() {
+    DropCachesAfterRollback();
+    const std::optional<eng::PrefValue> stored = Stored("Coin");
+    if (!stored) {
+        Write("Coin", "0", &ReadableTotal);
+        return 0;
+    }
+    if (const auto* text = std::get_if<std::string>(&*stored)) {
+        if (auto total = ParseTotal(*text)) return Saturate(*total);
+    }
+    LogUnreadable("Coin", *stored, "a whole number", "0");
+    return 0;
+}
+
+void SaveGameData::SetCoin(int value) {
+    DropCachesAfterRollback();
+    std::optional<eng::BigInteger> total;
+    if (const std::optional<eng::PrefValue> stored = Stored("Coin")) {
+        if (const auto* text = std::get_if<std::string>(&*stored)) total = ParseTotal(*text);
+    }
+    if (!total) {
+        Write("Coin", ToPlain(value), &ReadableTotal);
+        return;
+    }
+    // The change from what a read shows, applied to what is stored.
+    *total += eng::BigInteger(int64_t{value} - Saturate(*total));
+    Write("Coin", total->ToString(), &ReadableTotal);
+}
+
+int SaveGameData::AddCoin(int64_t change) {
+    DropCachesAfterRollback();
+    eng::BigInteger total;
+    if (const std::optional<eng::PrefValue> stored = Stored("Coin")) {
+        if (const auto* text = std::get_if<std::string>(&*stored)) total = ParseTotal(*text).value_or(eng::BigInteger());
+    }
+    total += eng::BigInteger(change);
+    if (total.Sign() < 0) total = eng::BigInteger();
+    Write("Coin", total.ToString(), &ReadableTotal);
+    return Saturate(total);
+}
+
+// --- the other slots ----------------------------------------------------------------------------
+
+std::string SaveGameData::Name() { return Load<std::string>("Name", "Your Name", true); }
+void SaveGameData::SetName(const std::string& value) { Save(value, "Name", true); }
+
+eng::DateTimeOffset SaveGameData::LastLogin() { return Load<eng::DateTimeOffset>("LastLogin", eng::DateTimeOffset()); }
+void SaveGameData::SetLastLogin(const eng::DateTimeOffset& value) { Save(value, "LastLogin"); }
+
+int SaveGameData::OnlineDay() { return Load<int>("OnlineDay", 0, true); }
+void SaveGameData::SetOnlineDay(int value) { Save(value, "OnlineDay", true); }
+
+int SaveGameData::Level() { return Load<int>("Level", 0, true); }
+void SaveGameData::SetLevel(int value) { Save(value, "Level", true); }
+
+bool SaveGameData::IsBuySuperPack() { return Load<bool>("IsBuySuperPack", false, true); }
+void SaveGameData::SetIsBuySuperPack(bool value) { Save(value, "IsBuySuperPack", true); }
+
+std::vector<int>& SaveGameData::SkinObtainIds() { return Cached(list_skin_obtain, "SkinObtainIds", std::vector<int>{0}); }
+void SaveGameData::SetSkinObtainIds(const std::vector<int>& value) {
+    std::vector<int> copy = value;  // `value` may be the cache that a rollback is about to drop
+    DropCachesAfterRollback();
+    list_skin_obtain = std::move(copy);
+    Save(*list_skin_obtain, "SkinObtainIds");
+}
+
+int SaveGameData::EquippedSkinId() { return Load<int>("EquippedSkinId", 0, true); }
+void SaveGameData::SetEquippedSkinId(int value) { Save(value, "EquippedSkinId", true); }
+
+SaveGameData::IdMap& SaveGameData::SkinAdsCount() { return Cached(dict_skin_ads, "SkinAdsCount", IdMap{}); }
+void SaveGameData::SetSkinAdsCount(const IdMap& value) {
+    IdMap copy = value;  // `value` may be the cache that a rollback is about to drop
+    DropCachesAfterRollback();
+    dict_skin_ads = std::move(copy);
+    Save(*dict_skin_ads, "SkinAdsCount");
+}
+
+SaveGameData::IdMap& SaveGameData::achievementProgress() { return Cached(dict_achie_progress, "achievementProgress", IdMap{}); }
+void SaveGameData::SetachievementProgress(const IdMap& value) {
+    IdMap copy = value;  // `value` may be the cache that a rollback is about to drop
+    DropCachesAfterRollback();
+    dict_achie_progress = std::move(copy);
+    Save(*dict_achie_progress, "achievementProgress");
+}
+
+SaveGameData::IdMap& SaveGameData::achievementClaimed() { return Cached(dict_achie_claimed, "achievementClaimed", IdMap{}); }
+void SaveGameData::SetachievementClaimed(const IdMap& value) {
+    IdMap copy = value;  // `value` may be the cache that a rollback is about to drop
+    DropCachesAfterRollback();
+    dict_achie_claimed = std::move(copy);
+    Save(*dict_achie_claimed, "achievementClaimed");
+}
+
+bool SaveGameData::IsSoundOn() { return Load<bool>("IsSoundOn", true, true); }
+void SaveGameData::SetIsSoundOn(bool value) { Save(value, "IsSoundOn", true); }
+
+}  // namespace VosselCore

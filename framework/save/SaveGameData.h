@@ -1,0 +1,89 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/util/DateTimeOffset.h"
+
+namespace VosselCore {
+
+// The casual layer's typed save slots: each a text entry of the preference store, written at
+// once. Plain slots hold the value's text ("42", "True"); the others JSON ("[0,1]", {"3":2},
+// "\"2026-12-30T05:42:00+01:00\""). These forms are what installed games have stored: keep them.
+//
+// A missing slot is created on its first read with its default. A slot that holds something
+// else than its form (or an int or float entry) is left alone: its default is read, an error
+// names the key and the text, and the next write first copies the old text to "<key>.unreadable".
+//
+// The four collection slots are read once and cached; a read returns the live cache, which the
+// caller changes in place and then writes back. A rolled-back store transaction drops the caches.
+//
+// "Coin" is shared with the battle game, which stores any whole number there (beyond 32 bits
+// too): a read saturates to the int range, and a write applies its change to the stored total,
+// so that spending 100 of a huge total costs exactly 100.
+class SaveGameData final {
+public:
+    using IdMap = std::map<int, int>;
+
+    [[nodiscard]] int Coin();
+    void SetCoin(int value);
+    // Adds `change` to the stored total with no upper bound, never going below 0; the new
+    // balance, saturated to the int range.
+    int AddCoin(int64_t change);
+
+    [[nodiscard]] std::string Name();
+    void SetName(const std::string& value);
+    // The time of the last daily-reward claim, with the offset of the zone it was claimed in.
+    [[nodiscard]] eng::DateTimeOffset LastLogin();
+    void SetLastLogin(const eng::DateTimeOffset& value);
+    [[nodiscard]] int OnlineDay();
+    void SetOnlineDay(int value);
+    [[nodiscard]] int Level();
+    void SetLevel(int value);
+    [[nodiscard]] bool IsBuySuperPack();
+    void SetIsBuySuperPack(bool value);
+    [[nodiscard]] std::vector<int>& SkinObtainIds();
+    void SetSkinObtainIds(const std::vector<int>& value);
+    [[nodiscard]] int EquippedSkinId();
+    void SetEquippedSkinId(int value);
+    [[nodiscard]] IdMap& SkinAdsCount();
+    void SetSkinAdsCount(const IdMap& value);
+    [[nodiscard]] IdMap& achievementProgress();
+    void SetachievementProgress(const IdMap& value);
+    [[nodiscard]] IdMap& achievementClaimed();
+    void SetachievementClaimed(const IdMap& value);
+    [[nodiscard]] bool IsSoundOn();
+    void SetIsSoundOn(bool value);
+
+    // The stored forms, for the readers and writers above and for tests.
+    [[nodiscard]] static std::string ToPlain(int value);
+    [[nodiscard]] static std::string ToPlain(bool value);
+    [[nodiscard]] static std::string ToJson(const std::vector<int>& value);
+    [[nodiscard]] static std::string ToJson(const IdMap& value);
+    [[nodiscard]] static std::string ToJson(const eng::DateTimeOffset& value);
+
+private:
+    template <class T>
+    T Load(std::string_view key, const T& defaultValue, bool isPrimitive = false);
+    template <class T>
+    void Save(const T& t, std::string_view key, bool isPrimitive = false);
+    // The slot's text as it should be stored for a new value; a bad old text is kept aside first.
+    void Write(std::string_view key, const std::string& text, bool (*readable)(std::string_view));
+    template <class T>
+    T& Cached(std::optional<T>& cache, std::string_view key, const T& defaultValue);
+    void DropCachesAfterRollback();
+
+    std::optional<IdMap> dict_achie_progress;
+    std::optional<IdMap> dict_skin_ads;
+    std::optional<IdMap> dict_achie_claimed;
+    std::optional<std::vector<int>> list_skin_obtain;
+    uint64_t rollbacksSeen_ = 0;
+    // Keys whose stored text this run has checked and found in form: their writes need not
+    // check again.
+    std::vector<std::string> readable_;
+};
+
+}  // namespace VosselCore
