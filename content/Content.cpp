@@ -3,6 +3,7 @@
 #include "battle/Layers.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/MainScene.h"
+#include "content/scenes/RunnerScene.h"
 #include "content/templates/BattleTemplates.h"
 #include "engine/physics2d/LayerMask.h"
 #include "engine/scene/SceneManager.h"
@@ -20,8 +21,10 @@ void RegisterContent() {
                            {::Layers::kEnemyProjectile, "Enemy Projectile"}});
     RegisterBattleTemplates();
     RegisterMainTemplates();
+    RegisterRunnerTemplates();
     eng::SceneManager::Register(kFirstScene, BuildBootScene);
     eng::SceneManager::Register(kMainScene, BuildMainScene);
+    eng::SceneManager::Register(kRunnerScene, BuildRunnerScene);
 }
 
 }  // namespace content

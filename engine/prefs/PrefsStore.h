@@ -46,9 +46,16 @@ protected:
     virtual void BeginDurable() {}
     virtual bool CommitDurable() { return true; }
     virtual void RollbackDurable() {}
-    // Puts a value back (or removes the key) in the store's memory only: the file has already
-    // been rolled back when this is called.
-    virtual void Restore(std::string_view key, const std::optional<PrefValue>& value) = 0;
+    // Puts a value back (or removes the key) after a rollback. A store with a file transaction
+    // of its own has already rolled the file back and only restores its memory; the default, for
+    // stores without one (a wrapper around another store), writes the old value back.
+    virtual void Restore(std::string_view key, const std::optional<PrefValue>& value) {
+        if (value) {
+            Set(key, *value);
+        } else {
+            Delete(key);
+        }
+    }
 
     // Records the value a key had before the transaction first changed it; every change made
     // inside a transaction calls it first (DeleteAll once per key).
