@@ -9,6 +9,7 @@
 
 #include "app/Autopilot.h"
 #include "app/ContentFolder.h"
+#include "app/RunRunner.h"
 #include "battle/PlayerPersistentData.h"
 #include "content/Content.h"
 #include "engine/app/Application.h"
@@ -34,7 +35,7 @@ constexpr const char* kHelp = R"(usage: gorran <command> [options]
 
 commands:
   play          boot the first scene and play the battle game
-  runner        the lane runner (not in this build yet)
+  runner        the casual menus around the lane runner (its run is a stand-in for now)
   endcard       the playable-ad end card (not in this build yet)
   help          this text
 
@@ -277,10 +278,13 @@ int main(int argc, char** argv) {
     std::string_view command = argv[1];
     if (command == "help" || command == "--help" || command == "-h") {
         std::fputs(kHelp, stdout);
+        std::fputs("\n", stdout);
+        std::fputs(gorran::kRunnerHelp, stdout);
         return 0;
     }
     if (command == "play") return Play(argc - 2, argv + 2);
-    if (command == "runner" || command == "endcard") {
+    if (command == "runner") return gorran::RunRunner(argc - 2, argv + 2);
+    if (command == "endcard") {
         std::fprintf(stderr, "gorran: '%s' is not in this build yet\n", argv[1]);
         return 3;
     }

@@ -1,0 +1,440 @@
+#include "app/RunnerTour.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
+#include "content/scenes/RunnerScene.h"
+#include "content/scenes/RunnerSceneParts.h"
+#include "content/scenes/RunnerStandIn.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/util/WallClock.h"
+#include "framework/achievement/AchievementController.h"
+#include "framework/achievement/AchievementUI.h"
+#include "framework/reward/RewardUI.h"
+#include "framework/save/PlayerProfile.h"
+#include "framework/shop/ShopUI.h"
+#include "framework/spin/LuckySpin.h"
+#include "framework/ui/UIController.h"
+
+namespace gorran {
+namespace {
+
+using namespace VosselCore::CasualGame;
+using UI::eMenuName;
+using VosselCore::PlayerProfile;
+
+constexpr float kMenuSettle = 0.35f;  // a popup's card has grown in by then
+constexpr int kTapFrames = 3;         // a tap is delivered, handled and its menu shown
+
+eng::GameObject* FindChild(eng::GameObject& root, std::string_view name) {
+    for (eng::Transform* t : root.transform().children()) {
+        if (!t->IsAlive()) continue;
+        if (t->gameObject().name == name) return &t->gameObject();
+        if (eng::GameObject* deeper = FindChild(t->gameObject(), name)) return deeper;
+    }
+    return nullptr;
+}
+
+// Down and up at the centre of the object's screen rect, delivered next frame; false when the
+// object is hidden or something else lies on top there.
+bool Tap(eng::GameObject* obj) {
+    if (obj == nullptr || !obj->activeInHierarchy()) return false;
+    eng::Canvas::ForceUpdateCanvases();
+    const auto* rt = dynamic_cast<const eng::RectTransform*>(&obj->transform());
+    if (rt == nullptr) return false;
+    const eng::Vector2 p = rt->screenCenter();
+    eng::GameObject* top = eng::EventSystem::Get().RaycastTop(p);
+    if (top == nullptr || !top->transform().IsChildOf(obj->transform())) return false;
+    eng::Input::Queue({eng::PointerInput::Kind::Down, p, 0, eng::PointerSource::Touch});
+    eng::Input::Queue({eng::PointerInput::Kind::Up, p, 0, eng::PointerSource::Touch});
+    return true;
+}
+
+UI::UIController* Controller() { return eng::FindObjectOfType<UI::UIController>(); }
+
+UI::MenuBase* Menu(eMenuName name) {
+    UI::UIController* ui = Controller();
+    if (ui == nullptr) return nullptr;
+    for (const auto& m : ui->_menus)
+        if (m && m->id() == name) return m.Get();
+    return nullptr;
+}
+
+bool Shown(eMenuName name) {
+    UI::MenuBase* m = Menu(name);
+    return m != nullptr && m->screenContent && m->screenContent->activeInHierarchy();
+}
+
+eng::GameObject* InMenu(eMenuName name, std::string_view child) {
+    UI::MenuBase* m = Menu(name);
+    if (m == nullptr || !m->screenContent) return nullptr;
+    return FindChild(*m->screenContent, child);
+}
+
+int Coins() { return PlayerProfile::instance().Coin(); }
+
+std::string Signed(int delta) { return (delta >= 0 ? "+" : "") + std::to_string(delta); }
+
+std::string DateText(const eng::DateTime& d) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.Year(), d.Month(), d.Day());
+    return buf;
+}
+
+// Waits until `done` holds, at most `seconds` of game time; `ok` says which came first.
+eng::Routine WaitFor(std::function<bool()> done, float seconds, bool& ok) {
+    const float until = eng::Time::time() + seconds;
+    while (!(ok = done()) && eng::Time::time() < until) co_await eng::NextFrame{};
+}
+
+}  // namespace
+
+void RunnerTour::Start() { StartRoutine(Tour()); }
+
+void RunnerTour::Print(const std::string& line) {
+    transcript_.push_back(line);
+    if (def.print) def.print(line);
+}
+
+void RunnerTour::Fail(const std::string& why) {
+    if (failed_) return;
+    failed_ = true;
+    problem_ = why;
+}
+
+void RunnerTour::SetDay(int day) {
+    const eng::DateTime local = def.firstDate.Date().AddDays(day - 1).AddHours(10);
+    const eng::DateTime utc = eng::WallClock::ToUtc(local);
+    visitStart_ = eng::Time::unscaledTime();
+    const float start = visitStart_;
+    // The visit's clock runs on with the simulated frames, from 10:00 of its date.
+    eng::WallClock::SetClockForTesting([utc, start] {
+        return utc.AddSeconds(static_cast<double>(eng::Time::unscaledTime() - start));
+    });
+}
+
+eng::Routine RunnerTour::Tour() {
+    for (int day = 1; day <= def.days && !failed_; ++day) co_await Visit(day);
+    if (!failed_) {
+        auto slot = [](const char* key) { return eng::PlayerPrefs::GetString(key, "(none)"); };
+        Print("stored · Coin " + slot("Coin") + " · Level " + slot("Level") + " · OnlineDay " + slot("OnlineDay") +
+              " · SkinObtainIds " + slot("SkinObtainIds"));
+    }
+    finished_ = true;
+}
+
+eng::Routine RunnerTour::Visit(int day) {
+    SetDay(day);
+    eng::SceneManager::LoadScene(content::kRunnerScene);
+    bool ok = false;
+    co_await WaitFor([] { return Controller() != nullptr && Shown(eMenuName::MainMenu); }, 2.f, ok);
+    if (!ok) {
+        Fail("the main menu did not open");
+        co_return;
+    }
+    co_await DailyReward(day);
+    if (failed_) co_return;
+
+    if (day == 1) {
+        co_await Spin(day);
+        if (!failed_) co_await Shop(day);
+        if (!failed_) co_await Run(day);
+        co_return;
+    }
+    if (day == 2) co_return;  // a quick visit: the reward and away
+    switch ((day - 3) % 6) {
+        case 0: co_await Achievements(day); break;
+        case 1: co_await RateUs(day); break;
+        case 2: co_await Settings(day); break;
+        case 3: co_await SuperPack(day); break;
+        case 4: co_await Spin(day); break;
+        default: co_await Shop(day); break;
+    }
+    if (!failed_) co_await Run(day);
+}
+
+eng::Routine RunnerTour::ClaimPopup() {
+    bool ok = false;
+    co_await WaitFor([] { return Shown(eMenuName::TokenClaimPopup) || Shown(eMenuName::SkinClaimPopup); }, 1.f, ok);
+    if (!ok) co_return;
+    co_await eng::WaitSeconds{kMenuSettle};
+    const eMenuName popup = Shown(eMenuName::TokenClaimPopup) ? eMenuName::TokenClaimPopup : eMenuName::SkinClaimPopup;
+    if (!Tap(InMenu(popup, "Claim"))) {
+        Fail("the reward popup's Claim could not be tapped");
+        co_return;
+    }
+    co_await WaitFor([popup] { return !Shown(popup); }, 5.f, ok);
+    if (!ok) Fail("the reward popup did not close after its claim");
+}
+
+eng::Routine RunnerTour::DailyReward(int day) {
+    const std::string head = "day " + std::to_string(day) + " (" + DateText(def.firstDate.Date().AddDays(day - 1)) + ")";
+    bool ok = false;
+    co_await WaitFor([] { return Shown(eMenuName::DailyReward); }, 0.25f, ok);
+    if (!ok) {
+        Print(head + " · daily reward · not offered");
+        co_return;
+    }
+    co_await eng::WaitSeconds{kMenuSettle};
+    const int before = Coins();
+    const int claimDay = PlayerProfile::instance().OnlineRewardClaimedDay() + 1;
+    if (!Tap(InMenu(eMenuName::DailyReward, "Claim"))) {
+        Fail("the daily reward's Claim could not be tapped");
+        co_return;
+    }
+    co_await eng::WaitFrames{kTapFrames};
+    if (!Shown(eMenuName::TokenClaimPopup) && !Shown(eMenuName::SkinClaimPopup)) {
+        Print(head + " · daily reward · the calendar is finished");
+        co_return;
+    }
+    co_await ClaimPopup();
+    if (failed_) co_return;
+    Print(head + " · daily reward day " + std::to_string(claimDay) + " · " + Signed(Coins() - before) + " coins · " +
+          std::to_string(Coins()));
+}
+
+eng::Routine RunnerTour::Spin(int day) {
+    const std::string head = "day " + std::to_string(day);
+    bool ok = false;
+    if (!Tap(InMenu(eMenuName::MainMenu, content::runner::kSpinButton))) {
+        Fail("the main menu's Lucky Spin could not be tapped");
+        co_return;
+    }
+    co_await WaitFor([] { return Shown(eMenuName::LuckySpin); }, 1.f, ok);
+    co_await eng::WaitSeconds{kMenuSettle};
+    auto* menu = dynamic_cast<LuckySpin::LuckySpinUI*>(Menu(eMenuName::LuckySpin));
+    if (!ok || menu == nullptr || !menu->spin) {
+        Fail("the lucky spin did not open");
+        co_return;
+    }
+    const int before = Coins();
+    const float angle = menu->spin->finalAngle;
+    const int segment = menu->spin->rewardTakeIndex;
+    if (!Tap(InMenu(eMenuName::LuckySpin, "Spin"))) {
+        Fail("the wheel's Spin could not be tapped");
+        co_return;
+    }
+    co_await WaitFor([] { return Shown(eMenuName::TokenClaimPopup) || Shown(eMenuName::SkinClaimPopup); },
+                     menu->spin->timeSpin + 2.f, ok);
+    if (ok) co_await ClaimPopup();
+    if (failed_) co_return;
+    char line[160];
+    std::snprintf(line, sizeof line, " · lucky spin · %.0f° · segment %d · ", static_cast<double>(angle), segment);
+    Print(head + line + Signed(Coins() - before) + " coins · " + std::to_string(Coins()));
+    if (!Tap(InMenu(eMenuName::LuckySpin, "Close"))) Fail("the lucky spin's Close could not be tapped");
+    co_await WaitFor([] { return !Shown(eMenuName::LuckySpin); }, 1.f, ok);
+}
+
+eng::Routine RunnerTour::Shop(int day) {
+    const std::string head = "day " + std::to_string(day);
+    bool ok = false;
+    if (!Tap(InMenu(eMenuName::MainMenu, content::runner::kShopButton))) {
+        Fail("the main menu's Skins could not be tapped");
+        co_return;
+    }
+    co_await WaitFor([] { return Shown(eMenuName::Shop); }, 1.f, ok);
+    co_await eng::WaitFrames{kTapFrames};
+    auto* menu = dynamic_cast<Shop::ShopUI*>(Menu(eMenuName::Shop));
+    if (!ok || menu == nullptr || !menu->shopSkin) {
+        Fail("the shop did not open");
+        co_return;
+    }
+    PlayerProfile& profile = PlayerProfile::instance();
+    Shop::ShopSkin_Item* cheapest = nullptr;
+    int cheapestOwned = INT_MAX;
+    for (const auto& item : menu->shopSkin->items()) {
+        auto* cell = item.as<Shop::ShopSkin_Item>();
+        auto* skin = cell != nullptr ? dynamic_cast<Shop::SkinData*>(cell->info()) : nullptr;
+        if (skin == nullptr || profile.CheckSkinObtain(skin->ID())) continue;
+        cheapestOwned = std::min(cheapestOwned, skin->coinPrice);
+        if (skin->coinPrice > profile.Coin()) continue;
+        if (cheapest == nullptr || skin->coinPrice < dynamic_cast<Shop::SkinData*>(cheapest->info())->coinPrice) cheapest = cell;
+    }
+    if (cheapest == nullptr) {
+        Print(head + " · shop · " + (cheapestOwned == INT_MAX ? std::string("every skin owned")
+                                                              : "nothing for " + std::to_string(profile.Coin()) + " coins"));
+    } else {
+        const auto* skin = dynamic_cast<Shop::SkinData*>(cheapest->info());
+        const std::string name = skin->Name;
+        const int price = skin->coinPrice;
+        if (!Tap(FindChild(cheapest->gameObject(), "Buy"))) {
+            Fail("the skin's Buy could not be tapped");
+            co_return;
+        }
+        co_await eng::WaitFrames{kTapFrames};
+        co_await ClaimPopup();
+        if (failed_) co_return;
+        Print(head + " · shop · bought " + name + " for " + std::to_string(price) + " · " + std::to_string(Coins()));
+    }
+    if (!Tap(InMenu(eMenuName::Shop, "Back"))) Fail("the shop's Back could not be tapped");
+    co_await WaitFor([] { return !Shown(eMenuName::Shop); }, 1.f, ok);
+}
+
+eng::Routine RunnerTour::Run(int day) {
+    bool ok = false;
+    if (!Tap(InMenu(eMenuName::MainMenu, content::runner::kPlayButton))) {
+        Fail("the main menu's Play could not be tapped");
+        co_return;
+    }
+    co_await WaitFor([] { return Shown(eMenuName::Win) || Shown(eMenuName::Lose); }, 60.f, ok);
+    if (!ok) {
+        Fail("the run ended neither in a win nor in a loss");
+        co_return;
+    }
+    co_await eng::WaitSeconds{kMenuSettle};
+    const bool won = Shown(eMenuName::Win);
+    auto* game = eng::FindObjectOfType<content::casual::RunnerStandIn>();
+    const int coins = game != nullptr ? game->lastCoins() : 0;
+    ++runs_;
+    if (!Tap(InMenu(won ? eMenuName::Win : eMenuName::Lose, "Continue"))) {
+        Fail("Continue could not be tapped");
+        co_return;
+    }
+    co_await WaitFor([] { return Shown(eMenuName::MainMenu); }, 1.f, ok);
+    Print("day " + std::to_string(day) + " · run " + std::to_string(runs_) + " · " + (won ? "won" : "lost") + " · " +
+          std::to_string(coins) + " coins · level " + std::to_string(PlayerProfile::instance().Level()) + " · " +
+          std::to_string(Coins()));
+}
+
+eng::Routine RunnerTour::Achievements(int day) {
+    const std::string head = "day " + std::to_string(day);
+    bool ok = false;
+    if (!Tap(InMenu(eMenuName::MainMenu, content::runner::kAchievementButton))) {
+        Fail("the main menu's Achievements could not be tapped");
+        co_return;
+    }
+    co_await WaitFor([] { return Shown(eMenuName::Achievement); }, 1.f, ok);
+    co_await eng::WaitSeconds{kMenuSettle};
+    auto* menu = dynamic_cast<Achievement::AchievementUI*>(Menu(eMenuName::Achievement));
+    if (!ok || menu == nullptr) {
+        Fail("the achievements did not open");
+        co_return;
+    }
+    Achievement::AchievementController& controller = Achievement::AchievementController::instance();
+    Achievement::AchievementItemUI* cell = nullptr;
+    for (const auto& item : menu->items()) {
+        auto* c = item.as<Achievement::AchievementItemUI>();
+        if (c != nullptr && c->achieData && !controller.IsCompleted(c->achieData->ID())) {
+            cell = c;
+            break;
+        }
+    }
+    if (cell == nullptr) {
+        Print(head + " · achievements · all completed");
+    } else {
+        const int id = cell->achieData->ID();
+        for (int taps = 0; taps < 30 && !controller.CanClaim(id); ++taps) {
+            if (!Tap(FindChild(cell->gameObject(), "PlusOne"))) {
+                Fail("an achievement's +1 could not be tapped");
+                co_return;
+            }
+            co_await eng::WaitFrames{kTapFrames};
+        }
+        const auto next = controller.GetNextCanClaim(id);
+        const std::string progress = std::to_string(PlayerProfile::instance().GetAchievementProgress(id)) + "/" +
+                                     std::to_string(next ? next->threshold : 0);
+        const int before = Coins();
+        if (!Tap(FindChild(cell->gameObject(), "Claim"))) {
+            Fail("an achievement's Claim could not be tapped");
+            co_return;
+        }
+        co_await eng::WaitFrames{kTapFrames};
+        co_await ClaimPopup();
+        if (failed_) co_return;
+        Print(head + " · achievements · " + cell->achieData->Name + " " + progress + " · claimed · " +
+              Signed(Coins() - before) + " coins · " + std::to_string(Coins()));
+    }
+    if (!Tap(InMenu(eMenuName::Achievement, "Close"))) Fail("the achievements' Close could not be tapped");
+    co_await WaitFor([] { return !Shown(eMenuName::Achievement); }, 1.f, ok);
+}
+
+eng::Routine RunnerTour::RateUs(int day) {
+    bool ok = false;
+    if (!Tap(InMenu(eMenuName::MainMenu, content::runner::kRateButton))) {
+        Fail("the main menu's Rate Us could not be tapped");
+        co_return;
+    }
+    co_await WaitFor([] { return Shown(eMenuName::RateUs); }, 1.f, ok);
+    co_await eng::WaitSeconds{kMenuSettle};
+    const int before = Coins();
+    if (!Tap(InMenu(eMenuName::RateUs, "Star4"))) {
+        Fail("the fifth star could not be tapped");
+        co_return;
+    }
+    co_await eng::WaitFrames{kTapFrames};
+    if (!Tap(InMenu(eMenuName::RateUs, "Rate"))) {
+        Fail("Rate could not be tapped");
+        co_return;
+    }
+    co_await eng::WaitFrames{kTapFrames};
+    co_await ClaimPopup();
+    if (failed_) co_return;
+    Print("day " + std::to_string(day) + " · rate us · 5 stars · " + Signed(Coins() - before) + " coins · " +
+          std::to_string(Coins()));
+}
+
+eng::Routine RunnerTour::Settings(int day) {
+    bool ok = false;
+    if (!Tap(InMenu(eMenuName::MainMenu, content::runner::kSettingButton))) {
+        Fail("the main menu's Settings could not be tapped");
+        co_return;
+    }
+    co_await WaitFor([] { return Shown(eMenuName::Setting); }, 1.f, ok);
+    co_await eng::WaitSeconds{kMenuSettle};
+    if (!Tap(InMenu(eMenuName::Setting, "SoundToggle"))) {
+        Fail("the sound switch could not be tapped");
+        co_return;
+    }
+    co_await eng::WaitFrames{kTapFrames};
+    Print("day " + std::to_string(day) + " · settings · sound " + (PlayerProfile::instance().IsSoundOn() ? "on" : "off"));
+    if (!Tap(InMenu(eMenuName::Setting, "Close"))) Fail("the settings' Close could not be tapped");
+    co_await WaitFor([] { return !Shown(eMenuName::Setting); }, 1.f, ok);
+}
+
+eng::Routine RunnerTour::SuperPack(int day) {
+    const std::string head = "day " + std::to_string(day);
+    bool ok = false;
+    if (!Tap(InMenu(eMenuName::MainMenu, content::runner::kSuperPackButton))) {
+        Fail("the main menu's Super Pack could not be tapped");
+        co_return;
+    }
+    co_await WaitFor([] { return Shown(eMenuName::SuperPack); }, 1.f, ok);
+    co_await eng::WaitSeconds{kMenuSettle};
+    PlayerProfile& profile = PlayerProfile::instance();
+    if (profile.IsBuySuperPack()) {
+        Print(head + " · super pack · already bought");
+    } else {
+        const int before = Coins();
+        auto* buy = InMenu(eMenuName::SuperPack, "Buy");
+        auto* button = buy != nullptr ? buy->GetComponent<eng::Button>() : nullptr;
+        if (button == nullptr || !button->interactable()) {
+            Print(head + " · super pack · nothing to buy with");
+        } else {
+            if (!Tap(buy)) {
+                Fail("the super pack's Buy could not be tapped");
+                co_return;
+            }
+            co_await eng::WaitSeconds{1.f};
+            if (profile.IsBuySuperPack()) {
+                Print(head + " · super pack · bought · " + Signed(Coins() - before) + " coins · " + std::to_string(Coins()));
+            } else {
+                Print(head + " · super pack · the purchase did not complete");
+            }
+        }
+    }
+    if (Shown(eMenuName::SuperPack) && !Tap(InMenu(eMenuName::SuperPack, "Close"))) {
+        Fail("the super pack's Close could not be tapped");
+    }
+    co_await WaitFor([] { return !Shown(eMenuName::SuperPack); }, 1.f, ok);
+}
+
+}  // namespace gorran
