@@ -37,7 +37,8 @@ AnimationCurve AnimationCurve::Constant(float t0, float t1, float value) {
 int AnimationCurve::AddKey(const Keyframe& key) {
     auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time, [](const Keyframe& a, float t) { return a.time < t; });
     if (at != keys_.end() && at->time == key.time) return -1;
-    return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+    const auto inserted = keys_.insert(at, key);  // may reallocate: begin() only after it
+    return static_cast<int>(inserted - keys_.begin());
 }
 
 float AnimationCurve::Evaluate(float time) const {

@@ -1,4 +1,8 @@
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
+
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -6,6 +10,8 @@
 #include "engine/core/Engine.h"
 #include "engine/events/Callback.h"
 #include "engine/events/GameEvent.h"
+#include "engine/assets/Resources.h"
+#include "engine/math/Color.h"
 #include "tests/support/World.h"
 
 using namespace eng;
@@ -153,6 +159,36 @@ TEST_F(EventsTest, GameEventWithAValue) {
     got.clear();
     ev->Raise(4);
     EXPECT_EQ(got, (std::vector<int>{4, -4, 104}));
+}
+
+// Two loaders of one path share one event: what one side raises, the other hears.
+TEST_F(EventsTest, AnEventAssetLoadedByPathIsSharedAndAMalformedOneIsRefused) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("gorran-events-" + std::to_string(::getpid()));
+    fs::create_directories(root / "Events");
+    std::ofstream(root / "Events/Play.json") << R"({"description": "a run starts"})";
+    std::ofstream(root / "Events/Tint.json") << "{}";
+    std::ofstream(root / "Events/Bad.json") << R"({"listeners": 3})";
+    engine().assets().SetRoot(root);
+
+    Ref<GameEvent<>> a = Resources::Load<GameEvent<>>("Events/Play");
+    Ref<GameEvent<>> b = Resources::Load<GameEvent<>>("Events/Play");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a.Get(), b.Get());
+    int heard = 0;
+    b->AddListener([&] { ++heard; });
+    a->Raise();
+    EXPECT_EQ(heard, 1);
+    Ref<GameEvent<Color>> tint = Resources::Load<GameEvent<Color>>("Events/Tint");
+    EXPECT_TRUE(tint);
+
+    EXPECT_FALSE(Resources::Load<GameEvent<>>("Events/Bad"));
+    const auto errors = Lines(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Bad.json"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("listeners"), std::string::npos) << errors[0];
+    std::error_code ec;
+    fs::remove_all(root, ec);
 }
 
 }  // namespace

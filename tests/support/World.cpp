@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/util/Random.h"
+#include "engine/util/WallClock.h"
 
 namespace eng::test {
 
@@ -17,6 +18,8 @@ World::World() {
 
 World::~World() {
     engine_.reset();
+    // A test that chose the day or the zone leaves the next one the machine's.
+    WallClock::ResetForTesting();
     SetLogSink(std::move(previousSink_));
 }
 
