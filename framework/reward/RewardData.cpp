@@ -21,7 +21,8 @@ std::shared_ptr<IRewardable> ReadRewardable(const nlohmann::json& j) {
         }
         eng::Ref<Data::GameToken> token;
         if (j.contains("token") && !j.at("token").is_null()) {
-            eng::Ref<Data::CollectibleData> c = Data::LoadCollectible(tokenKind, j.at("token"));
+            eng::Ref<Data::CollectibleData> c = j.contains("tokenKind") ? Data::LoadCollectible(j.at("tokenKind"), j.at("token"))
+                                                                        : Data::LoadCollectible(nlohmann::json(tokenKind), j.at("token"));
             token = static_cast<Data::GameToken*>(c.Get());
         }
         return std::make_shared<TokenWallet>(token, amount);
@@ -33,7 +34,12 @@ std::shared_ptr<IRewardable> ReadRewardable(const nlohmann::json& j) {
         r.Finish();
         eng::Ref<Data::CollectibleData> item;
         if (j.contains("item") && !j.at("item").is_null()) {
-            item = Data::LoadCollectible(j.contains("itemKind") ? j.at("itemKind") : nlohmann::json(itemKind), j.at("item"));
+            // The kind as written, so that an error points at it in the file.
+            if (j.contains("itemKind")) {
+                item = Data::LoadCollectible(j.at("itemKind"), j.at("item"));
+            } else {
+                item = Data::LoadCollectible(nlohmann::json(itemKind), j.at("item"));
+            }
         }
         return std::make_shared<ItemWallet>(item, amount);
     }
