@@ -1,0 +1,117 @@
+// `gorran runner --headless --autopilot` as a person runs it: the tour it prints, what it leaves
+// in the store, and that one seed gives one run.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+};
+
+// Berlin's rules written out, so that no zone database is needed.
+constexpr const char* kZone = "TZ='CET-1CEST,M3.5.0,M10.5.0/3'";
+
+Outcome Tour(const std::string& args) {
+    const std::string command = std::string(kZone) + " " + GORRAN_BINARY + " runner --headless --autopilot " + args + " 2>&1";
+    Outcome r;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return r;
+    std::array<char, 4096> buf{};
+    size_t n = 0;
+    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
+    r.status = pclose(pipe);
+    return r;
+}
+
+class RunnerTour : public ::testing::Test {
+protected:
+    RunnerTour() {
+        dir = fs::temp_directory_path() / ("gorran-tour-" + std::to_string(getpid()) + "-" + std::to_string(++count));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        previous = eng::SetLogSink([](eng::LogLevel, std::string_view) {});
+    }
+    ~RunnerTour() override {
+        eng::SetLogSink(std::move(previous));
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    std::string Store(const char* name) { return (dir / name).string(); }
+    static std::optional<std::string> Text(eng::PrefsStore& s, const char* key) {
+        auto v = s.Get(key);
+        if (!v || !std::holds_alternative<std::string>(*v)) return std::nullopt;
+        return std::get<std::string>(*v);
+    }
+
+    fs::path dir;
+    eng::LogSink previous;
+    static inline int count = 0;
+};
+
+TEST_F(RunnerTour, TwoDaysOnAFileStoreThenTheSameDateAgain) {
+    const Outcome first = Tour("--days 2 --seed 1 --date 2026-12-30 --prefs " + Store("prefs.sqlite3"));
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(first.out,
+              "day 1 (2026-12-30) · daily reward day 1 · +100 coins · 100\n"
+              "day 1 · lucky spin · -3799° · segment 3 · +200 coins · 300\n"
+              "day 1 · shop · bought Mint for 250 · 50\n"
+              "day 1 · run 1 · won · 5 coins · level 1 · 55\n"
+              "day 2 (2026-12-31) · daily reward day 2 · +150 coins · 205\n"
+              "stored · Coin 205 · Level 1 · OnlineDay 2 · SkinObtainIds [0,1]\n");
+    {
+        auto store = eng::OpenPrefsFile(Store("prefs.sqlite3"));
+        EXPECT_EQ(Text(*store, "Coin"), "205");
+        EXPECT_EQ(Text(*store, "Level"), "1");
+        EXPECT_EQ(Text(*store, "OnlineDay"), "2");
+        EXPECT_EQ(Text(*store, "SkinObtainIds"), "[0,1]");
+        EXPECT_EQ(Text(*store, "EquippedSkinId"), "0");
+        EXPECT_EQ(Text(*store, "IsSoundOn"), "True");
+        // The claim's moment on the visit's clock, with the zone's offset that day.
+        EXPECT_EQ(Text(*store, "LastLogin"), "\"2026-12-31T10:00:01.4+01:00\"");
+    }
+    const Outcome again = Tour("--days 1 --seed 1 --date 2026-12-31 --prefs " + Store("prefs.sqlite3"));
+    ASSERT_EQ(again.status, 0) << again.out;
+    EXPECT_EQ(again.out.substr(0, again.out.find('\n')), "day 1 (2026-12-31) · daily reward · not offered");
+}
+
+TEST_F(RunnerTour, OneSeedGivesOneRunAndAnotherSeedAnother) {
+    const Outcome a = Tour("--days 9 --seed 5 --date 2027-03-27 --prefs " + Store("a.sqlite3"));
+    const Outcome b = Tour("--days 9 --seed 5 --date 2027-03-27 --prefs " + Store("b.sqlite3"));
+    const Outcome c = Tour("--days 9 --seed 6 --date 2027-03-27 --prefs " + Store("c.sqlite3"));
+    ASSERT_EQ(a.status, 0) << a.out;
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.out, c.out);
+    // Nine visits tour every menu of the rotation and cross the clock change of that weekend.
+    for (const char* part : {"· achievements · ", "· rate us · ", "· settings · ", "· super pack · ", "day 9 (2027-04-04)"}) {
+        EXPECT_NE(a.out.find(part), std::string::npos) << part << "\n" << a.out;
+    }
+    EXPECT_EQ(a.out.find("[warning]"), std::string::npos) << a.out;
+    EXPECT_EQ(a.out.find("[error]"), std::string::npos) << a.out;
+}
+
+TEST_F(RunnerTour, BadOptionsAreRefusedWithAReason) {
+    for (const char* args : {"--days 0", "--date 2026-13-40", "--date tomorrow", "--bogus"}) {
+        const Outcome r = Tour(std::string(args) + " --prefs " + Store("x.sqlite3"));
+        EXPECT_NE(r.status, 0) << args;
+        EXPECT_NE(r.out.find("gorran: "), std::string::npos) << args << ": " << r.out;
+    }
+}
+
+}  // namespace
