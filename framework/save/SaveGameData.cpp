@@ -111,6 +111,21 @@ std::optional<eng::BigInteger> ParseTotal(std::string_view text) {
     return eng::BigInteger::Parse(text);
 }
 
+// The balance a total shows: the total within the int range, else the nearest end of it.
+std::optional<int> ReadSaturated(std::string_view text) {
+    std::string_view s = Trim(text);
+    if (!s.empty() && s.size() <= 18 && s.front() != '+') {
+        int64_t v = 0;
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (ec == std::errc() && end == s.data() + s.size()) return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
+    }
+    auto total = eng::BigInteger::Parse(text);
+    if (!total) return std::nullopt;
+    if (*total > INT_MAX) return INT_MAX;
+    if (*total < INT_MIN) return INT_MIN;
+    return static_cast<int>(total->ToInt64());
+}
+
 int Saturate(const eng::BigInteger& total) {
     if (total > INT_MAX) return INT_MAX;
     if (total < INT_MIN) return INT_MIN;
@@ -284,6 +299,17 @@ T& SaveGameData::Cached(std::optional<T>& cache, std::string_view key, const T& 
     return *cache;
 }
 
+template <class T>
+void SaveGameData::Keep(std::optional<T>& cache, const T& value) {
+    if (PlayerPrefs::RollbackCount() != rollbacksSeen_) {
+        T copy = value;  // `value` may be the cache about to be dropped
+        DropCachesAfterRollback();
+        cache = std::move(copy);
+    } else if (!cache || &*cache != &value) {
+        cache = value;  // the caller's own copy (writing the live cache back copies nothing)
+    }
+}
+
 void SaveGameData::DropCachesAfterRollback() {
     const uint64_t rollbacks = PlayerPrefs::RollbackCount();
     if (rollbacks == rollbacksSeen_) return;
@@ -305,7 +331,7 @@ int SaveGameData::Coin() {
         return 0;
     }
     if (const auto* text = std::get_if<std::string>(&*stored)) {
-        if (auto total = ParseTotal(*text)) return Saturate(*total);
+        if (auto balance = ReadSaturated(*text)) return *balance;
     }
     LogUnreadable("Coin", *stored, "a whole number", "0");
     return 0;
@@ -357,9 +383,7 @@ void SaveGameData::SetIsBuySuperPack(bool value) { Save(value, "IsBuySuperPack",
 
 std::vector<int>& SaveGameData::SkinObtainIds() { return Cached(list_skin_obtain, "SkinObtainIds", std::vector<int>{0}); }
 void SaveGameData::SetSkinObtainIds(const std::vector<int>& value) {
-    std::vector<int> copy = value;  // `value` may be the cache that a rollback is about to drop
-    DropCachesAfterRollback();
-    list_skin_obtain = std::move(copy);
+    Keep(list_skin_obtain, value);
     Save(*list_skin_obtain, "SkinObtainIds");
 }
 
@@ -368,25 +392,19 @@ void SaveGameData::SetEquippedSkinId(int value) { Save(value, "EquippedSkinId", 
 
 SaveGameData::IdMap& SaveGameData::SkinAdsCount() { return Cached(dict_skin_ads, "SkinAdsCount", IdMap{}); }
 void SaveGameData::SetSkinAdsCount(const IdMap& value) {
-    IdMap copy = value;  // `value` may be the cache that a rollback is about to drop
-    DropCachesAfterRollback();
-    dict_skin_ads = std::move(copy);
+    Keep(dict_skin_ads, value);
     Save(*dict_skin_ads, "SkinAdsCount");
 }
 
 SaveGameData::IdMap& SaveGameData::achievementProgress() { return Cached(dict_achie_progress, "achievementProgress", IdMap{}); }
 void SaveGameData::SetachievementProgress(const IdMap& value) {
-    IdMap copy = value;  // `value` may be the cache that a rollback is about to drop
-    DropCachesAfterRollback();
-    dict_achie_progress = std::move(copy);
+    Keep(dict_achie_progress, value);
     Save(*dict_achie_progress, "achievementProgress");
 }
 
 SaveGameData::IdMap& SaveGameData::achievementClaimed() { return Cached(dict_achie_claimed, "achievementClaimed", IdMap{}); }
 void SaveGameData::SetachievementClaimed(const IdMap& value) {
-    IdMap copy = value;  // `value` may be the cache that a rollback is about to drop
-    DropCachesAfterRollback();
-    dict_achie_claimed = std::move(copy);
+    Keep(dict_achie_claimed, value);
     Save(*dict_achie_claimed, "achievementClaimed");
 }
 

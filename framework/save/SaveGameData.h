@@ -74,6 +74,8 @@ private:
     void Write(std::string_view key, const std::string& text, bool (*readable)(std::string_view));
     template <class T>
     T& Cached(std::optional<T>& cache, std::string_view key, const T& defaultValue);
+    template <class T>
+    void Keep(std::optional<T>& cache, const T& value);
     void DropCachesAfterRollback();
 
     std::optional<IdMap> dict_achie_progress;
