@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/ContentFolder.h"
 #include "app/RunnerTour.h"
 #include "content/Content.h"
 #include "content/scenes/RunnerScene.h"
+#include "engine/app/Application.h"
 #include "engine/app/FakeConnectivity.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +20,9 @@
 #include "engine/util/DateTimeOffset.h"
 #include "engine/util/Random.h"
 #include "engine/util/WallClock.h"
+#include "sdk/SdkHost.h"
+#include "sdk/SdkSettings.h"
+#include "sdk/http/HttpClient.h"
 #ifdef GORRAN_HAS_WINDOW
 #include "app/window/Window.h"
 #endif
@@ -33,6 +38,9 @@ const char* const kRunnerHelp = R"(options of runner:
   --date YYYY-MM-DD   the local date of the first visit (default today)
   --seed S            seed of the random numbers (default 1)
   --prefs FILE        the preference store (default $XDG_DATA_HOME/gorran/prefs.sqlite3)
+  --content DIR       the game's content folder (as for play)
+  --sdk FILE          what the simulated platform services do (default: sdk.json in the
+                      content folder)
   --frames N          stop after N frames
   --screenshot FILE   let the bot tour and render frame --frames (default 600) to a PNG, then exit
   --verbose           print the engine log's information lines too (else warnings and errors only)
@@ -56,6 +64,8 @@ struct Options {
     std::optional<eng::DateTime> date;
     std::string prefs;
     std::string screenshot;
+    std::string content;
+    std::string sdk;
 };
 
 std::optional<int> ParseInt(std::string_view text) {
@@ -108,13 +118,14 @@ bool ParseOptions(int argc, char** argv, Options& o) {
                 return false;
             }
             o.date = parsed->WallTime();
-        } else if (a == "--prefs" || a == "--screenshot") {
+        } else if (a == "--prefs" || a == "--screenshot" || a == "--content" || a == "--sdk") {
             auto v = value();
             if (!v || v->empty()) {
-                std::fprintf(stderr, "gorran: %.*s needs a file name\n", static_cast<int>(a.size()), a.data());
+                std::fprintf(stderr, "gorran: %.*s needs a %s name\n", static_cast<int>(a.size()), a.data(),
+                             a == "--content" ? "folder" : "file");
                 return false;
             }
-            (a == "--prefs" ? o.prefs : o.screenshot) = std::string(*v);
+            (a == "--prefs" ? o.prefs : a == "--screenshot" ? o.screenshot : a == "--content" ? o.content : o.sdk) = std::string(*v);
         } else {
             std::fprintf(stderr, "gorran: unknown option '%.*s' (try runner --help)\n", static_cast<int>(a.size()), a.data());
             return false;
@@ -141,10 +152,16 @@ RunnerTour& StartTour(const Options& o) {
     return *tour;
 }
 
+// The simulated network, so that nothing outside decides what a scripted run sees. The bot's
+// visits set the wall clock themselves.
+void Simulate() {
+    eng::Connectivity::Install(std::make_unique<eng::FakeConnectivity>());
+    sdk::http::SetNetworkMode(sdk::http::NetworkMode::Simulated);
+}
+
 int Headless(eng::Engine& engine, const Options& o) {
     constexpr float kFrame = 1.f / 60.f;
-    // On the simulated network, so that nothing outside decides what the run sees.
-    eng::Connectivity::Install(std::make_unique<eng::FakeConnectivity>());
+    Simulate();
     RunnerTour& tour = StartTour(o);
     eng::Ref<RunnerTour> alive = &tour;
     for (int f = 0; alive && !tour.finished() && (!o.frames || f < *o.frames); ++f) engine.Tick(kFrame);
@@ -171,9 +188,20 @@ int RunRunner(int argc, char** argv) {
                 std::fprintf(stderr, "[%s] %.*s\n", eng::ToString(level), static_cast<int>(text.size()), text.data());
         });
     }
+    std::string problem;
+    const std::optional<ContentFolder> content = FindContent(o.content, problem);
+    if (!content) {
+        std::fprintf(stderr, "gorran: %s\n", problem.c_str());
+        return 1;
+    }
     const std::string prefsPath = o.prefs.empty() ? eng::DefaultPrefsPath().string() : o.prefs;
-    eng::Engine engine(eng::EngineDef{.prefs = eng::OpenPrefsFile(prefsPath)});
+    eng::Engine engine(eng::EngineDef{.prefs = eng::OpenPrefsFile(prefsPath), .resourcesRoot = content->resources().string()});
+    eng::ApplicationSettings settings = eng::Application::settings();
+    settings.streamingAssetsPath = content->streaming().string();
+    eng::Application::Configure(std::move(settings));
     eng::Random::InitState(o.seed);
+    sdk::SdkHost::Get().Configure(sdk::LoadSdkSettings(o.sdk.empty() ? (content->folder / "sdk.json").string() : o.sdk),
+                                  static_cast<uint32_t>(o.seed));
     content::RegisterContent();
 
     // The bot's visits set the wall clock; nothing of theirs outlives the run.
@@ -183,7 +211,7 @@ int RunRunner(int argc, char** argv) {
 
 #ifdef GORRAN_HAS_WINDOW
     if (!o.screenshot.empty()) {
-        eng::Connectivity::Install(std::make_unique<eng::FakeConnectivity>());
+        Simulate();
         StartTour(o);
         return window::RenderScreenshot(engine, o.frames.value_or(600), o.screenshot) ? 0 : 1;
     }
@@ -193,6 +221,8 @@ int RunRunner(int argc, char** argv) {
         return 1;
     }
     if (o.window || (!o.headless && !o.autopilot && display)) {
+        // A person plays: the services' probe and any web request go to the real network.
+        sdk::http::SetNetworkMode(sdk::http::NetworkMode::Real);
         eng::SceneManager::LoadScene(content::kRunnerScene);
         return window::RunWindow(engine, {});
     }

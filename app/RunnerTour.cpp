@@ -19,11 +19,13 @@
 #include "engine/util/WallClock.h"
 #include "framework/achievement/AchievementController.h"
 #include "framework/achievement/AchievementUI.h"
+#include "framework/data/GameDataHolder.h"
 #include "framework/reward/RewardUI.h"
 #include "framework/save/PlayerProfile.h"
 #include "framework/shop/ShopUI.h"
 #include "framework/spin/LuckySpin.h"
 #include "framework/ui/UIController.h"
+#include "sdk/overlay/SdkOverlay.h"
 
 namespace gorran {
 namespace {
@@ -82,6 +84,13 @@ eng::GameObject* InMenu(eMenuName name, std::string_view child) {
 
 int Coins() { return PlayerProfile::instance().Coin(); }
 
+std::vector<int> OwnedSkins() {
+    std::vector<int> owned;
+    for (const auto& skin : Data::GameDataHolder::instance()->skins)
+        if (skin && PlayerProfile::instance().CheckSkinObtain(skin->ID())) owned.push_back(skin->ID());
+    return owned;
+}
+
 std::string Signed(int delta) { return (delta >= 0 ? "+" : "") + std::to_string(delta); }
 
 std::string DateText(const eng::DateTime& d) {
@@ -94,6 +103,28 @@ std::string DateText(const eng::DateTime& d) {
 eng::Routine WaitFor(std::function<bool()> done, float seconds, bool& ok) {
     const float until = eng::Time::time() + seconds;
     while (!(ok = done()) && eng::Time::time() < until) co_await eng::NextFrame{};
+}
+
+// Answers the services' own screen while it shows (the consent form, an ad once it offers its
+// Close): it lies over the game and takes every tap meant for it.
+eng::Routine ClearServices() {
+    sdk::SdkOverlay& overlay = sdk::SdkOverlay::Get();
+    for (int frames = 0; overlay.panelShown() && frames < 60 * 120; frames += 3) {
+        // A player who agrees, watches, and buys what it asked for.
+        for (const char* answer : {"Consent", "Close", "Buy", "Cancel"}) {
+            if (eng::GameObject* button = overlay.ButtonObject(answer)) {
+                Tap(button);
+                break;
+            }
+        }
+        co_await eng::WaitFrames{3};
+    }
+}
+
+// A tap once the services' screen is out of the way; `ok` says whether it reached `obj`.
+eng::Routine TapOn(eng::GameObject* obj, bool& ok) {
+    co_await ClearServices();
+    ok = Tap(obj);
 }
 
 }  // namespace
@@ -162,13 +193,26 @@ eng::Routine RunnerTour::Visit(int day) {
     if (!failed_) co_await Run(day);
 }
 
-eng::Routine RunnerTour::ClaimPopup() {
+eng::Routine RunnerTour::ClaimPopup(bool x5, std::string* how) {
+    bool tapped = false;
     bool ok = false;
     co_await WaitFor([] { return Shown(eMenuName::TokenClaimPopup) || Shown(eMenuName::SkinClaimPopup); }, 1.f, ok);
     if (!ok) co_return;
     co_await eng::WaitSeconds{kMenuSettle};
     const eMenuName popup = Shown(eMenuName::TokenClaimPopup) ? eMenuName::TokenClaimPopup : eMenuName::SkinClaimPopup;
-    if (!Tap(InMenu(popup, "Claim"))) {
+    eng::GameObject* x5Button = popup == eMenuName::TokenClaimPopup ? InMenu(popup, "ClaimX5") : nullptr;
+    if (x5 && x5Button != nullptr && x5Button->activeInHierarchy()) {
+        co_await TapOn(x5Button, tapped);
+        co_await eng::WaitFrames{kTapFrames};
+        const bool opened = sdk::SdkOverlay::Get().panelShown();
+        co_await ClearServices();
+        // A watched ad plays the burst by itself; the popup closes when it is over.
+        co_await WaitFor([popup] { return !Shown(popup); }, 2.f, ok);
+        if (how != nullptr) *how = !opened ? "x5 ad not ready" : ok ? "x5 ad watched" : "x5 ad closed early";
+        if (ok) co_return;
+    }
+    co_await TapOn(InMenu(popup, "Claim"), tapped);
+    if (!tapped) {
         Fail("the reward popup's Claim could not be tapped");
         co_return;
     }
@@ -177,6 +221,7 @@ eng::Routine RunnerTour::ClaimPopup() {
 }
 
 eng::Routine RunnerTour::DailyReward(int day) {
+    bool tapped = false;
     const std::string head = "day " + std::to_string(day) + " (" + DateText(def.firstDate.Date().AddDays(day - 1)) + ")";
     bool ok = false;
     co_await WaitFor([] { return Shown(eMenuName::DailyReward); }, 0.25f, ok);
@@ -187,7 +232,8 @@ eng::Routine RunnerTour::DailyReward(int day) {
     co_await eng::WaitSeconds{kMenuSettle};
     const int before = Coins();
     const int claimDay = PlayerProfile::instance().OnlineRewardClaimedDay() + 1;
-    if (!Tap(InMenu(eMenuName::DailyReward, "Claim"))) {
+    co_await TapOn(InMenu(eMenuName::DailyReward, "Claim"), tapped);
+    if (!tapped) {
         Fail("the daily reward's Claim could not be tapped");
         co_return;
     }
@@ -196,16 +242,19 @@ eng::Routine RunnerTour::DailyReward(int day) {
         Print(head + " · daily reward · the calendar is finished");
         co_return;
     }
-    co_await ClaimPopup();
+    std::string how;
+    co_await ClaimPopup(/*x5=*/day >= 3, &how);
     if (failed_) co_return;
-    Print(head + " · daily reward day " + std::to_string(claimDay) + " · " + Signed(Coins() - before) + " coins · " +
-          std::to_string(Coins()));
+    Print(head + " · daily reward day " + std::to_string(claimDay) + (how.empty() ? "" : " · " + how) + " · " +
+          Signed(Coins() - before) + " coins · " + std::to_string(Coins()));
 }
 
 eng::Routine RunnerTour::Spin(int day) {
+    bool tapped = false;
     const std::string head = "day " + std::to_string(day);
     bool ok = false;
-    if (!Tap(InMenu(eMenuName::MainMenu, content::runner::kSpinButton))) {
+    co_await TapOn(InMenu(eMenuName::MainMenu, content::runner::kSpinButton), tapped);
+    if (!tapped) {
         Fail("the main menu's Lucky Spin could not be tapped");
         co_return;
     }
@@ -219,7 +268,8 @@ eng::Routine RunnerTour::Spin(int day) {
     const int before = Coins();
     const float angle = menu->spin->finalAngle;
     const int segment = menu->spin->rewardTakeIndex;
-    if (!Tap(InMenu(eMenuName::LuckySpin, "Spin"))) {
+    co_await TapOn(InMenu(eMenuName::LuckySpin, "Spin"), tapped);
+    if (!tapped) {
         Fail("the wheel's Spin could not be tapped");
         co_return;
     }
@@ -230,14 +280,17 @@ eng::Routine RunnerTour::Spin(int day) {
     char line[160];
     std::snprintf(line, sizeof line, " · lucky spin · %.0f° · segment %d · ", static_cast<double>(angle), segment);
     Print(head + line + Signed(Coins() - before) + " coins · " + std::to_string(Coins()));
-    if (!Tap(InMenu(eMenuName::LuckySpin, "Close"))) Fail("the lucky spin's Close could not be tapped");
+    co_await TapOn(InMenu(eMenuName::LuckySpin, "Close"), tapped);
+    if (!tapped) Fail("the lucky spin's Close could not be tapped");
     co_await WaitFor([] { return !Shown(eMenuName::LuckySpin); }, 1.f, ok);
 }
 
 eng::Routine RunnerTour::Shop(int day) {
+    bool tapped = false;
     const std::string head = "day " + std::to_string(day);
     bool ok = false;
-    if (!Tap(InMenu(eMenuName::MainMenu, content::runner::kShopButton))) {
+    co_await TapOn(InMenu(eMenuName::MainMenu, content::runner::kShopButton), tapped);
+    if (!tapped) {
         Fail("the main menu's Skins could not be tapped");
         co_return;
     }
@@ -266,7 +319,8 @@ eng::Routine RunnerTour::Shop(int day) {
         const auto* skin = dynamic_cast<Shop::SkinData*>(cheapest->info());
         const std::string name = skin->Name;
         const int price = skin->coinPrice;
-        if (!Tap(FindChild(cheapest->gameObject(), "Buy"))) {
+        co_await TapOn(FindChild(cheapest->gameObject(), "Buy"), tapped);
+        if (!tapped) {
             Fail("the skin's Buy could not be tapped");
             co_return;
         }
@@ -275,13 +329,16 @@ eng::Routine RunnerTour::Shop(int day) {
         if (failed_) co_return;
         Print(head + " · shop · bought " + name + " for " + std::to_string(price) + " · " + std::to_string(Coins()));
     }
-    if (!Tap(InMenu(eMenuName::Shop, "Back"))) Fail("the shop's Back could not be tapped");
+    co_await TapOn(InMenu(eMenuName::Shop, "Back"), tapped);
+    if (!tapped) Fail("the shop's Back could not be tapped");
     co_await WaitFor([] { return !Shown(eMenuName::Shop); }, 1.f, ok);
 }
 
 eng::Routine RunnerTour::Run(int day) {
+    bool tapped = false;
     bool ok = false;
-    if (!Tap(InMenu(eMenuName::MainMenu, content::runner::kPlayButton))) {
+    co_await TapOn(InMenu(eMenuName::MainMenu, content::runner::kPlayButton), tapped);
+    if (!tapped) {
         Fail("the main menu's Play could not be tapped");
         co_return;
     }
@@ -295,7 +352,8 @@ eng::Routine RunnerTour::Run(int day) {
     auto* game = eng::FindObjectOfType<content::casual::RunnerStandIn>();
     const int coins = game != nullptr ? game->lastCoins() : 0;
     ++runs_;
-    if (!Tap(InMenu(won ? eMenuName::Win : eMenuName::Lose, "Continue"))) {
+    co_await TapOn(InMenu(won ? eMenuName::Win : eMenuName::Lose, "Continue"), tapped);
+    if (!tapped) {
         Fail("Continue could not be tapped");
         co_return;
     }
@@ -306,9 +364,11 @@ eng::Routine RunnerTour::Run(int day) {
 }
 
 eng::Routine RunnerTour::Achievements(int day) {
+    bool tapped = false;
     const std::string head = "day " + std::to_string(day);
     bool ok = false;
-    if (!Tap(InMenu(eMenuName::MainMenu, content::runner::kAchievementButton))) {
+    co_await TapOn(InMenu(eMenuName::MainMenu, content::runner::kAchievementButton), tapped);
+    if (!tapped) {
         Fail("the main menu's Achievements could not be tapped");
         co_return;
     }
@@ -333,7 +393,8 @@ eng::Routine RunnerTour::Achievements(int day) {
     } else {
         const int id = cell->achieData->ID();
         for (int taps = 0; taps < 30 && !controller.CanClaim(id); ++taps) {
-            if (!Tap(FindChild(cell->gameObject(), "PlusOne"))) {
+            co_await TapOn(FindChild(cell->gameObject(), "PlusOne"), tapped);
+            if (!tapped) {
                 Fail("an achievement's +1 could not be tapped");
                 co_return;
             }
@@ -343,7 +404,8 @@ eng::Routine RunnerTour::Achievements(int day) {
         const std::string progress = std::to_string(PlayerProfile::instance().GetAchievementProgress(id)) + "/" +
                                      std::to_string(next ? next->threshold : 0);
         const int before = Coins();
-        if (!Tap(FindChild(cell->gameObject(), "Claim"))) {
+        co_await TapOn(FindChild(cell->gameObject(), "Claim"), tapped);
+        if (!tapped) {
             Fail("an achievement's Claim could not be tapped");
             co_return;
         }
@@ -353,25 +415,30 @@ eng::Routine RunnerTour::Achievements(int day) {
         Print(head + " · achievements · " + cell->achieData->Name + " " + progress + " · claimed · " +
               Signed(Coins() - before) + " coins · " + std::to_string(Coins()));
     }
-    if (!Tap(InMenu(eMenuName::Achievement, "Close"))) Fail("the achievements' Close could not be tapped");
+    co_await TapOn(InMenu(eMenuName::Achievement, "Close"), tapped);
+    if (!tapped) Fail("the achievements' Close could not be tapped");
     co_await WaitFor([] { return !Shown(eMenuName::Achievement); }, 1.f, ok);
 }
 
 eng::Routine RunnerTour::RateUs(int day) {
+    bool tapped = false;
     bool ok = false;
-    if (!Tap(InMenu(eMenuName::MainMenu, content::runner::kRateButton))) {
+    co_await TapOn(InMenu(eMenuName::MainMenu, content::runner::kRateButton), tapped);
+    if (!tapped) {
         Fail("the main menu's Rate Us could not be tapped");
         co_return;
     }
     co_await WaitFor([] { return Shown(eMenuName::RateUs); }, 1.f, ok);
     co_await eng::WaitSeconds{kMenuSettle};
     const int before = Coins();
-    if (!Tap(InMenu(eMenuName::RateUs, "Star4"))) {
+    co_await TapOn(InMenu(eMenuName::RateUs, "Star4"), tapped);
+    if (!tapped) {
         Fail("the fifth star could not be tapped");
         co_return;
     }
     co_await eng::WaitFrames{kTapFrames};
-    if (!Tap(InMenu(eMenuName::RateUs, "Rate"))) {
+    co_await TapOn(InMenu(eMenuName::RateUs, "Rate"), tapped);
+    if (!tapped) {
         Fail("Rate could not be tapped");
         co_return;
     }
@@ -383,27 +450,33 @@ eng::Routine RunnerTour::RateUs(int day) {
 }
 
 eng::Routine RunnerTour::Settings(int day) {
+    bool tapped = false;
     bool ok = false;
-    if (!Tap(InMenu(eMenuName::MainMenu, content::runner::kSettingButton))) {
+    co_await TapOn(InMenu(eMenuName::MainMenu, content::runner::kSettingButton), tapped);
+    if (!tapped) {
         Fail("the main menu's Settings could not be tapped");
         co_return;
     }
     co_await WaitFor([] { return Shown(eMenuName::Setting); }, 1.f, ok);
     co_await eng::WaitSeconds{kMenuSettle};
-    if (!Tap(InMenu(eMenuName::Setting, "SoundToggle"))) {
+    co_await TapOn(InMenu(eMenuName::Setting, "SoundToggle"), tapped);
+    if (!tapped) {
         Fail("the sound switch could not be tapped");
         co_return;
     }
     co_await eng::WaitFrames{kTapFrames};
     Print("day " + std::to_string(day) + " · settings · sound " + (PlayerProfile::instance().IsSoundOn() ? "on" : "off"));
-    if (!Tap(InMenu(eMenuName::Setting, "Close"))) Fail("the settings' Close could not be tapped");
+    co_await TapOn(InMenu(eMenuName::Setting, "Close"), tapped);
+    if (!tapped) Fail("the settings' Close could not be tapped");
     co_await WaitFor([] { return !Shown(eMenuName::Setting); }, 1.f, ok);
 }
 
 eng::Routine RunnerTour::SuperPack(int day) {
+    bool tapped = false;
     const std::string head = "day " + std::to_string(day);
     bool ok = false;
-    if (!Tap(InMenu(eMenuName::MainMenu, content::runner::kSuperPackButton))) {
+    co_await TapOn(InMenu(eMenuName::MainMenu, content::runner::kSuperPackButton), tapped);
+    if (!tapped) {
         Fail("the main menu's Super Pack could not be tapped");
         co_return;
     }
@@ -414,25 +487,37 @@ eng::Routine RunnerTour::SuperPack(int day) {
         Print(head + " · super pack · already bought");
     } else {
         const int before = Coins();
+        const std::vector<int> ownedBefore = OwnedSkins();
         auto* buy = InMenu(eMenuName::SuperPack, "Buy");
         auto* button = buy != nullptr ? buy->GetComponent<eng::Button>() : nullptr;
         if (button == nullptr || !button->interactable()) {
             Print(head + " · super pack · nothing to buy with");
         } else {
-            if (!Tap(buy)) {
+            co_await TapOn(buy, tapped);
+            if (!tapped) {
                 Fail("the super pack's Buy could not be tapped");
                 co_return;
             }
-            co_await eng::WaitSeconds{1.f};
-            if (profile.IsBuySuperPack()) {
-                Print(head + " · super pack · bought · " + Signed(Coins() - before) + " coins · " + std::to_string(Coins()));
+            co_await eng::WaitFrames{kTapFrames};
+            co_await ClearServices();  // the store asks to confirm
+            co_await WaitFor([&profile] { return profile.IsBuySuperPack(); }, 3.f, ok);
+            if (ok) {
+                std::string skins;
+                for (int id : OwnedSkins()) {
+                    if (std::find(ownedBefore.begin(), ownedBefore.end(), id) != ownedBefore.end()) continue;
+                    const auto* skin = Data::GameDataHolder::instance()->GetSkin(id);
+                    skins += " · skin " + (skin != nullptr ? skin->Name : std::to_string(id));
+                }
+                Print(head + " · super pack · bought · " + Signed(Coins() - before) + " coins" + skins + " · " +
+                      std::to_string(Coins()));
             } else {
                 Print(head + " · super pack · the purchase did not complete");
             }
         }
     }
-    if (Shown(eMenuName::SuperPack) && !Tap(InMenu(eMenuName::SuperPack, "Close"))) {
-        Fail("the super pack's Close could not be tapped");
+    if (Shown(eMenuName::SuperPack)) {
+        co_await TapOn(InMenu(eMenuName::SuperPack, "Close"), tapped);
+        if (!tapped) Fail("the super pack's Close could not be tapped");
     }
     co_await WaitFor([] { return !Shown(eMenuName::SuperPack); }, 1.f, ok);
 }

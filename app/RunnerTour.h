@@ -19,10 +19,12 @@ struct RunnerTourDef {
 
 // A player who opens the casual game once per local date, through the real UI, the way a finger
 // would: each visit starts the scene afresh on that date (the wall clock is set to 10:00 of
-// it), claims the daily reward when it is offered, and then tours menus: the first visit spins
-// the wheel, buys the cheapest skin it can afford and plays a run; the second only claims; each
-// later one visits one more menu in turn (achievements, rating, settings, super pack, spin,
-// shop) and plays a run. A line per action; at the end the stored slots.
+// it), claims the daily reward when it is offered (from the third visit on five times for a
+// rewarded ad, when the day offers it), and then tours menus: the first visit spins the wheel,
+// buys the cheapest skin it can afford and plays a run; the second only claims; each later one
+// visits one more menu in turn (achievements, rating, settings, super pack, spin, shop) and
+// plays a run. It agrees to the consent form, watches ads to their Close and confirms the
+// purchases it asks for. A line per action; at the end the stored slots.
 //
 // The bot is a component on an object that survives the scene loads; it only queues pointer
 // events and reads what the screen shows.
@@ -49,8 +51,10 @@ private:
     [[nodiscard]] eng::Routine RateUs(int day);
     [[nodiscard]] eng::Routine Settings(int day);
     [[nodiscard]] eng::Routine SuperPack(int day);
-    // Taps the claim button of whichever reward popup shows, and waits until it has closed.
-    [[nodiscard]] eng::Routine ClaimPopup();
+    // Taps the claim button of whichever reward popup shows, and waits until it has closed. With
+    // `x5`, a token popup that offers it is claimed five times for a rewarded ad first; `how`
+    // then says how the ad went ("" when no x5 was tried).
+    [[nodiscard]] eng::Routine ClaimPopup(bool x5 = false, std::string* how = nullptr);
 
     void Print(const std::string& line);
     void Fail(const std::string& why);

@@ -1,6 +1,5 @@
 #include "content/scenes/RunnerScene.h"
 
-#include "battle/DontDestroyOnload.h"
 #include "content/scenes/CasualData.h"
 #include "content/scenes/RunnerSceneParts.h"
 #include "content/scenes/RunnerStandIn.h"
@@ -11,6 +10,7 @@
 #include "framework/data/GameDataHolder.h"
 #include "framework/ui/NoticeController.h"
 #include "services/FerrowBridge.h"
+#include "services/ServiceObjects.h"
 
 namespace content {
 namespace {
@@ -42,16 +42,13 @@ void BuildRegistry() {
 }
 
 // The survivors of earlier loads of this scene are still there while it is built: the menu
-// audio marks itself to survive, and the run keeps one services facade.
+// audio marks itself to survive, and the services (whose start-up runs once per run) are built
+// on objects the run keeps.
 void BuildSurvivors() {
     if (eng::FindObjectOfType<Audio::AudioController>() == nullptr) {
         eng::GameObject::Create("AudioController")->AddComponent<Audio::AudioController>();
     }
-    if (eng::FindObjectOfType<FerrowBridge>() == nullptr) {
-        eng::GameObject* services = eng::GameObject::Create("FerrowBridge");
-        services->AddComponent<FerrowBridge>();
-        services->AddComponent<DontDestroyOnload>();
-    }
+    if (eng::FindObjectOfType<FerrowBridge>() == nullptr) BuildServiceObjects();
 }
 
 // The track the stand-in run climbs, the player on it in the equipped skin's colour, and the

@@ -8,8 +8,12 @@
 #include "framework/pack/SuperPackUI.h"
 #include "framework/reward/TokenClaimPopup.h"
 #include "framework/shop/SkinClaimPopup.h"
+#include "sdk/SdkHost.h"
+#include "sdk/overlay/SdkOverlay.h"
 #include "services/FerrowBridge.h"
+#include "services/ServiceObjects.h"
 #include "tests/framework/CasualWorld.h"
+#include "tests/support/Pointer.h"
 
 namespace casual_test {
 namespace {
@@ -19,8 +23,8 @@ using UI::eMenuName;
 
 class Popups : public CasualWorld {
 protected:
-    // The services facade the popups reach for ads and purchases.
-    void AddFacade() { eng::GameObject::Create("FerrowBridge")->AddComponent<FerrowBridge>(); }
+    // The services the popups reach for ads and purchases, as the game builds them.
+    void AddFacade() { BuildServiceObjects(); }
 
     // A token popup as a scene holds one; `burst` gives it the coin burst that times the grant.
     Reward::TokenClaimPopup* TokenPopup(bool burst) {
@@ -214,7 +218,6 @@ TEST_F(SuperPack, ASuccessClosesThePackAndGrantsEverythingOnce) {
     EXPECT_EQ(menu->packName->text(), "SuperPack");
     EXPECT_TRUE(menu->buyBtn->interactable());
     menu->OnClick_Buy();
-    EXPECT_TRUE(Logged(LogLevel::Info, "purchase super_pack: the store is not available"));
     ASSERT_TRUE(menu->purchaseCompleted());
     EXPECT_EQ(profile().Coin(), 0);  // nothing until the store says so
 
@@ -230,6 +233,29 @@ TEST_F(SuperPack, ASuccessClosesThePackAndGrantsEverythingOnce) {
     controller().ShowSuperPack();
     EXPECT_EQ(menu->buyBtn->GetComponentInChildren<eng::Text>()->text(), "Already Bought");
     EXPECT_FALSE(menu->buyBtn->interactable());
+}
+
+// Through the simulated store: the player confirms on the store's own screen, the purchase
+// completes a moment later and the pack is granted once.
+TEST_F(SuperPack, APurchaseConfirmedInTheStoreGrantsThePack) {
+    sdk::SdkSettings& settings = sdk::SdkHost::Get().mutableSettings();
+    settings.consent.answer = "accept";
+    settings.purchasing.confirm = true;
+    AddFacade();
+    Pack::SuperPackUI* menu = Build();
+    Start();
+    RunFor(1.f);  // the store initialises
+    controller().ShowSuperPack();
+    menu->OnClick_Buy();
+    RunFor(0.2f);
+    sdk::SdkOverlay& store = sdk::SdkOverlay::Get();
+    ASSERT_TRUE(store.panelShown());
+    ASSERT_NE(store.ButtonObject("Buy"), nullptr);
+    eng::test::Tap(*store.ButtonObject("Buy"));
+    RunFor(1.5f);
+    EXPECT_EQ(profile().Coin(), 2500);
+    EXPECT_TRUE(profile().IsBuySuperPack());
+    EXPECT_FALSE(menu->screenContent->activeSelf());
 }
 
 TEST_F(SuperPack, WithoutAFacadeNothingCanBeBought) {
