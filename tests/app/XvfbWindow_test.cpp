@@ -16,6 +16,8 @@
 #include "app/window/SdlBackend.h"
 #include "app/window/Window.h"
 #include "content/Content.h"
+#include "content/scenes/RunnerScene.h"
+#include "framework/ui/UIController.h"
 #include "engine/scene/SceneManager.h"
 #include "screens/BattlePane.h"
 #include "screens/UIManager.h"
@@ -377,6 +379,76 @@ TEST_F(XvfbWindowTest, ClickingConsentInTheWindowAnswersTheFormAndStartsTheAds) 
     EXPECT_EQ(sdk::ConsentService::Get().answer(), std::optional<bool>(true));
     EXPECT_FALSE(sdk::SdkOverlay::Get().panelShown());
     EXPECT_GE(sdk::AdMediation::Get().initializeRequestedAt(), 0.0);
+}
+
+// The casual menus in a real window: a person closes the daily reward with Later and opens the
+// skin shop from the main menu, with the mouse.
+TEST_F(XvfbWindowTest, ClickingThroughTheCasualMenusInTheWindow) {
+    Xvfb x;
+    if (x.display().empty()) GTEST_SKIP() << "no X server for the window test: " << x.why();
+    ScopedEnv display("DISPLAY", x.display().c_str());
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+
+    sdk::SdkHost::Get().Configure(sdk::SdkSettings::Quiet(), 1);
+    content::RegisterContent();
+    eng::SceneManager::LoadScene(content::kRunnerScene);
+    using VosselCore::CasualGame::UI::eMenuName;
+    using VosselCore::CasualGame::UI::MenuBase;
+    auto menu = [](eMenuName id) -> MenuBase* {
+        auto* ui = eng::FindObjectOfType<VosselCore::CasualGame::UI::UIController>();
+        if (ui == nullptr) return nullptr;
+        for (const auto& m : ui->_menus)
+            if (m && m->id() == id) return m.Get();
+        return nullptr;
+    };
+    auto find = [](eng::GameObject& root, std::string_view name) -> eng::GameObject* {
+        for (eng::GameObject* o : eng::Engine::Current().AllGameObjects())
+            if (o->name == name && o->transform().IsChildOf(root.transform()) && o->activeInHierarchy()) return o;
+        return nullptr;
+    };
+    // Clicks `target` through SDL once it is on top; true when the click went out.
+    auto click = [&](eng::GameObject* target) {
+        if (target == nullptr) return false;
+        auto* backend = dynamic_cast<SdlBackend*>(&engine().Get<eng::RenderSystem>().backend());
+        eng::Canvas::ForceUpdateCanvases();
+        const eng::Vector2 centre = eng::test::Rt(target).screenCenter();
+        eng::GameObject* top = eng::EventSystem::Get().RaycastTop(centre);
+        if (backend == nullptr || top == nullptr || !top->transform().IsChildOf(target->transform())) return false;
+        const ViewMapping view = ViewMapping::Of(backend->window());
+        const uint32_t id = SDL_GetWindowID(backend->window());
+        const SDL_Point at = view.ToWindow(centre);
+        Push(Mouse(SDL_MOUSEMOTION, at, id));
+        Push(Mouse(SDL_MOUSEBUTTONDOWN, at, id));
+        Push(Mouse(SDL_MOUSEBUTTONUP, at, id));
+        return true;
+    };
+    enum { ClosingDaily, OpeningShop, Done } step = ClosingDaily;
+    int clickedAt = 0;
+    bool shopOpened = false;
+    WindowOptions options;
+    options.frames = 600;
+    options.targetFrameRate = 120;
+    options.beforeFrame = [&](int frame) {
+        MenuBase* daily = menu(eMenuName::DailyReward);
+        MenuBase* shop = menu(eMenuName::Shop);
+        MenuBase* main = menu(eMenuName::MainMenu);
+        if (daily == nullptr || shop == nullptr || main == nullptr || frame < clickedAt + 30) return;
+        if (step == ClosingDaily && daily->screenContent->activeInHierarchy() && click(find(*daily->screenContent, "Later"))) {
+            step = OpeningShop;
+            clickedAt = frame;
+        } else if (step == OpeningShop && !daily->screenContent->activeInHierarchy() &&
+                   click(find(*main->screenContent, "Shop"))) {
+            step = Done;
+            clickedAt = frame;
+        } else if (step == Done) {
+            shopOpened = shop->screenContent->activeInHierarchy();
+            eng::Application::Quit(0);
+        }
+    };
+    EXPECT_EQ(RunWindow(engine(), options), 0);
+    EXPECT_EQ(step, Done) << "the menus never came on top";
+    EXPECT_TRUE(shopOpened);
 }
 
 }  // namespace gorran::window

@@ -154,6 +154,7 @@ TEST_F(RunnerScene, NoMenuHasOverlappingWidgetsAndEveryButtonTakesItsTap) {
         ExpectNoOverlap(*Menu(id)->screenContent, EnumName(id));
         ExpectEveryButtonTakesItsTap(*Menu(id)->screenContent, EnumName(id));
     };
+    ExpectNoOverlap(*eng::Engine::Current().Find("StageCanvas"), "the stage");
     walk(eMenuName::DailyReward);
     ui().ShowRewardUI(eng::Resources::Load<Reward::RewardData>("Casual/Rewards/Daily1").Get());
     walk(eMenuName::TokenClaimPopup);

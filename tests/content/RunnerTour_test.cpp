@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -104,6 +106,18 @@ TEST_F(RunnerTour, OneSeedGivesOneRunAndAnotherSeedAnother) {
     }
     EXPECT_EQ(a.out.find("[warning]"), std::string::npos) << a.out;
     EXPECT_EQ(a.out.find("[error]"), std::string::npos) << a.out;
+}
+
+// A picture of the tour at a given frame, with no display needed.
+TEST_F(RunnerTour, AScreenshotShowsTheMenusMidTour) {
+    const std::string png = (dir / "runner.png").string();
+    const Outcome r = Tour("--date 2026-12-30 --frames 100 --screenshot " + png + " --prefs " + Store("shot.sqlite3"));
+    if (r.out.find("no window front-end") != std::string::npos) GTEST_SKIP() << "this build has no window front-end";
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::ifstream in(png, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GT(bytes.size(), 10000u);
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
 }
 
 TEST_F(RunnerTour, BadOptionsAreRefusedWithAReason) {
