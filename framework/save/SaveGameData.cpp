@@ -189,9 +189,9 @@ std::string RawText(const eng::PrefValue& v) {
 
 std::optional<eng::PrefValue> Stored(std::string_view key) { return eng::Engine::Current().prefs().Get(key); }
 
-void LogUnreadable(std::string_view key, const eng::PrefValue& stored, const char* what, const std::string& defaultText) {
-    eng::Debug::LogError("Save slot \"" + std::string(key) + "\" holds " + Describe(stored) + ", not " + what +
-                         ": reading its default \"" + defaultText + "\"");
+std::string UnreadableLine(std::string_view key, const eng::PrefValue& stored, const char* what, const std::string& defaultText) {
+    return "Save slot \"" + std::string(key) + "\" holds " + Describe(stored) + ", not " + what + ": reading its default \"" +
+           defaultText + "\"";
 }
 
 template <class T>
@@ -266,7 +266,7 @@ T SaveGameData::Load(std::string_view key, const T& defaultValue, bool isPrimiti
             return *value;
         }
     }
-    LogUnreadable(key, *stored, Form<T>::kWhat, Form<T>::Text(defaultValue, isPrimitive));
+    Report(UnreadableLine(key, *stored, Form<T>::kWhat, Form<T>::Text(defaultValue, isPrimitive)));
     return defaultValue;
 }
 
@@ -310,6 +310,13 @@ void SaveGameData::Keep(std::optional<T>& cache, const T& value) {
     }
 }
 
+void SaveGameData::Report(const std::string& line) {
+    // Once per slot and text: a slot read every frame (a level label) must not flood the log.
+    if (std::find(reported_.begin(), reported_.end(), line) != reported_.end()) return;
+    reported_.push_back(line);
+    eng::Debug::LogError(line);
+}
+
 void SaveGameData::DropCachesAfterRollback() {
     const uint64_t rollbacks = PlayerPrefs::RollbackCount();
     if (rollbacks == rollbacksSeen_) return;
@@ -333,7 +340,7 @@ int SaveGameData::Coin() {
     if (const auto* text = std::get_if<std::string>(&*stored)) {
         if (auto balance = ReadSaturated(*text)) return *balance;
     }
-    LogUnreadable("Coin", *stored, "a whole number", "0");
+    Report(UnreadableLine("Coin", *stored, "a whole number", "0"));
     return 0;
 }
 

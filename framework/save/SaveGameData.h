@@ -16,7 +16,8 @@ namespace VosselCore {
 //
 // A missing slot is created on its first read with its default. A slot that holds something
 // else than its form (or an int or float entry) is left alone: its default is read, an error
-// names the key and the text, and the next write first copies the old text to "<key>.unreadable".
+// names the key and the text (once), and the next write first copies the old text to
+// "<key>.unreadable".
 //
 // The four collection slots are read once and cached; a read returns the live cache, which the
 // caller changes in place and then writes back. A rolled-back store transaction drops the caches.
@@ -77,6 +78,7 @@ private:
     template <class T>
     void Keep(std::optional<T>& cache, const T& value);
     void DropCachesAfterRollback();
+    void Report(const std::string& line);
 
     std::optional<IdMap> dict_achie_progress;
     std::optional<IdMap> dict_skin_ads;
@@ -86,6 +88,7 @@ private:
     // Keys whose stored text this run has checked and found in form: their writes need not
     // check again.
     std::vector<std::string> readable_;
+    std::vector<std::string> reported_;  // the unreadable-slot lines logged so far
 };
 
 }  // namespace VosselCore

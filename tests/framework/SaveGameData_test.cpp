@@ -113,6 +113,7 @@ TEST_P(BadSlot, ReadsTheDefaultKeepsTheEntryAndSavesItBeforeTheNextWrite) {
     engine().prefs().Set(b.key, b.stored);
     SaveGameData slots;
     EXPECT_TRUE(b.readsDefault(slots)) << b.key;
+    EXPECT_TRUE(b.readsDefault(slots)) << b.key;  // read again: said once
     const auto errors = Lines(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u) << b.key;
     EXPECT_EQ(errors[0].rfind(std::string("Save slot \"") + b.key + "\" holds ", 0), 0u) << errors[0];
