@@ -25,6 +25,7 @@
 #include "framework/ui/MainMenuUI.h"
 #include "framework/ui/RunMenus.h"
 #include "framework/ui/SettingUI.h"
+#include "services/FerrowBridge.h"
 
 namespace content::runner {
 namespace {
@@ -374,8 +375,13 @@ void BuildSettings(eng::GameObject& canvas, UIController& ui) {
     });
     menu->sound = toggle;
 
+    // It shows only where the consent service offers privacy options; it opens the consent flow
+    // again, through the services facade.
     menu->GDPR = ExtendButtonObj(c, "Privacy", Centre({0.f, -60.f}, {460.f, 110.f}), ButtonDef{.colour = kBlue, .text = "Privacy"},
-                                 [menu] { menu->OnClick_GDPR(); });
+                                 [menu] {
+                                     menu->OnClick_GDPR();
+                                     if (FerrowBridge* bridge = FerrowBridge::Instance()) bridge->OnCornfirmAds();
+                                 });
     eng::Button* close = Btn(c, "Close", Centre({0.f, -250.f}, {400.f, 110.f}), "Close", kGrey, 48);
     OnClick(*close, static_cast<UI::MenuBase*>(menu), &UI::MenuBase::OnClick_Close);
     PopIn(*menu, *card);
