@@ -94,11 +94,13 @@ TEST_P(PrefsTx, ARollbackPutsBackWhatWasThereAndRemovesWhatWasNot) {
     store->Delete("Gone");
     store->RollbackTransaction();
     EXPECT_EQ(store->rollbacks(), before + 1);
-    for (PrefsStore* s : {store.get(), &Reopened(store)}) {
-        EXPECT_EQ(Text(*s, "Coin"), "100");
-        EXPECT_EQ(Text(*s, "Level"), "int 4");
-        EXPECT_EQ(Text(*s, "Gone"), "x");
-        EXPECT_FALSE(s->Get("New").has_value());
+    // What reads return now, then what a fresh start finds.
+    for (int pass = 0; pass < 2; ++pass) {
+        PrefsStore& s = pass == 0 ? *store : Reopened(store);
+        EXPECT_EQ(Text(s, "Coin"), "100");
+        EXPECT_EQ(Text(s, "Level"), "int 4");
+        EXPECT_EQ(Text(s, "Gone"), "x");
+        EXPECT_FALSE(s.Get("New").has_value());
     }
 }
 
