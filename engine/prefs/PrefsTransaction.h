@@ -20,7 +20,7 @@ public:
     PrefsTransaction(const PrefsTransaction&) = delete;
     PrefsTransaction& operator=(const PrefsTransaction&) = delete;
 
-    // False when the writes could not be made durable (logged; the session keeps them). A second
+    // False when the writes could not be made durable (logged; this run keeps them). A second
     // call does nothing and returns the first one's answer.
     bool Commit();
 
