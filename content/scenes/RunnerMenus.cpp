@@ -263,11 +263,12 @@ void BuildLuckySpin(eng::GameObject& canvas, UIController& ui) {
     menu->screenContent = dim;
     eng::Image* card = Card(*dim, "SpinCard", {980.f, 1450.f});
     eng::GameObject& c = card->gameObject();
-    Label(c, "Title", Centre({0.f, 640.f}, {800.f, 110.f}), "Lucky Spin", 72, kGold);
-    Panel(c, "Pointer", Centre({0.f, 535.f}, {60.f, 60.f}), kGold);
+    Label(c, "Title", Centre({0.f, 670.f}, {800.f, 110.f}), "Lucky Spin", 72, kGold);
+    Panel(c, "Pointer", Centre({0.f, 570.f}, {60.f, 60.f}), kGold);
 
     const eng::Ref<casual::WheelData> wheelData = eng::Resources::Load<casual::WheelData>(casual::kWheel);
-    eng::Image* wheelImg = Panel(c, "Wheel", Centre({0.f, 120.f}, {760.f, 760.f}), Rgb(0x2E3A59));
+    // Sized so that the turning square clears the pointer and the title at any angle.
+    eng::Image* wheelImg = Panel(c, "Wheel", Centre({0.f, 110.f}, {620.f, 620.f}), Rgb(0x2E3A59));
     auto* wheel = wheelImg->gameObject().AddComponent<LuckySpin::LuckySpin>();
     const int segments = wheelData ? wheelData->segments : 0;
     if (wheelData) {
@@ -282,12 +283,12 @@ void BuildLuckySpin(eng::GameObject& canvas, UIController& ui) {
     for (int k = 0; k < segments; ++k) {
         const float sector = 360.f / static_cast<float>(segments);
         const float angle = (90.f - sector * (static_cast<float>(k) + 0.5f)) * eng::Mathf::Deg2Rad;
-        const eng::Vector2 at{250.f * std::cos(angle), 250.f * std::sin(angle)};
-        eng::Image* cell = Panel(wheelImg->gameObject(), "Segment" + std::to_string(k), Centre(at, {130.f, 130.f}),
+        const eng::Vector2 at{230.f * std::cos(angle), 230.f * std::sin(angle)};
+        eng::Image* cell = Panel(wheelImg->gameObject(), "Segment" + std::to_string(k), Centre(at, {110.f, 110.f}),
                                  k % 2 == 0 ? Rgb(0x3B4A70) : Rgb(0x46578A));
         auto* item = cell->gameObject().AddComponent<LuckySpin::LuckySpinItem>();
-        item->icon = Icon(cell->gameObject(), "Icon", Centre({0.f, 22.f}, {70.f, 70.f}), {});
-        item->amountTxt = Label(cell->gameObject(), "Amount", Centre({0.f, -38.f}, {120.f, 40.f}), "", 32, kTitle);
+        item->icon = Icon(cell->gameObject(), "Icon", Centre({0.f, 18.f}, {64.f, 64.f}), {});
+        item->amountTxt = Label(cell->gameObject(), "Amount", Centre({0.f, -34.f}, {104.f, 36.f}), "", 30, kTitle);
         items.emplace_back(item);
     }
     wheel->SetItems(std::move(items));
