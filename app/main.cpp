@@ -247,17 +247,22 @@ int Play(int argc, char** argv) {
                    ? 0
                    : 1;
     }
-    const bool display = gorran::window::DisplayAvailable();
+    const bool wantWindow = o.window || (!o.headless && !o.autopilot);
+    // Held until the window has opened on the display found.
+    std::optional<gorran::window::DisplayHold> held;
+    std::string why;
+    if (wantWindow) held.emplace(&why);
+    const bool display = held && held->ok();
     if (o.window && !display) {
-        std::fprintf(stderr, "gorran: --window: no display to open a window on (is DISPLAY set?)\n");
+        std::fprintf(stderr, "gorran: --window: cannot open a window: %s\n", why.c_str());
         return 1;
     }
-    if ((!o.headless && !o.autopilot && display) || o.window) {
+    if (wantWindow && display) {
         // A person plays: the banner's probe and any web request go to the real network.
         sdk::http::SetNetworkMode(sdk::http::NetworkMode::Real);
         return gorran::window::RunWindow(engine, {});
     }
-    if (!o.headless && !o.autopilot) std::printf("gorran: no display; playing headless with the autopilot\n");
+    if (wantWindow) std::printf("gorran: %s; playing headless with the autopilot\n", why.c_str());
 #else
     if (!o.screenshot.empty() || o.window) {
         std::fprintf(stderr, "gorran: this build has no window front-end (SDL2 was not found at configure time)\n");

@@ -46,20 +46,56 @@ std::string VideoError() {
     return what + " (" + SDL_GetError() + ")";
 }
 
-// Holds SDL's video for a scope.
+// SDL's own fallbacks draw nowhere: a window on them shows nothing and hears no pointer.
+bool ShownDriver(const char* driver) {
+    return driver != nullptr && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
+}
+
+// Starts SDL's video on the display the environment names. When the display cannot be
+// reached SDL does not fail: it falls back to its off-screen driver, on which a window opens
+// invisibly and never hears the pointer. That counts as no display here, unless the user chose
+// the driver (SDL_VIDEODRIVER).
+bool StartVideo(std::string& why) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = VideoError();
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (ShownDriver(driver) || IsSet("SDL_VIDEODRIVER")) return true;
+    why = IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")
+              ? VideoError() + ": SDL fell back to its '" + (driver ? driver : "?") + "' driver"
+              : std::string("no display (only SDL's '") + (driver ? driver : "?") + "' video driver started)";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+}
+
+// Holds SDL's video for a scope. An X server that resets when its last client leaves (Xvfb
+// without -noreset, as a bare test display runs) refuses connections for a moment after the
+// display probe has let go: a start that meets that moment lands on SDL's off-screen driver,
+// so a failed start is tried again for a while before it counts.
 class Video {
 public:
-    Video() : ok_(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+    explicit Video(double retrySeconds = 0.0) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(retrySeconds);
+        while (!(ok_ = StartVideo(why_)) && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
     ~Video() {
         if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
     [[nodiscard]] bool ok() const { return ok_; }
+    [[nodiscard]] const std::string& why() const { return why_; }
 
 private:
-    bool ok_;
+    bool ok_ = false;
+    std::string why_;
 };
+
+// How long a window waits for a display that the environment names but that does not answer.
+constexpr double kDisplayRetrySeconds = 2.0;
 
 void SyncScreen(const SdlBackend& backend) {
     const int w = backend.outputWidth(), h = backend.outputHeight();
@@ -74,27 +110,23 @@ int FrameRate(const WindowOptions& o) {
 
 }  // namespace
 
-bool DisplayAvailable(std::string* why) {
+struct DisplayHold::Held {
+    Video video;
+};
+
+DisplayHold::DisplayHold(std::string* why) {
     std::string reason;
-    bool ok = EnvironmentNamesDisplay(reason);
-    if (ok) {
-        Video video;
-        if (!video.ok()) {
-            reason = VideoError();
-            ok = false;
-        } else {
-            const char* driver = SDL_GetCurrentVideoDriver();
-            const bool shown =
-                driver != nullptr && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
-            if (!shown && !IsSet("SDL_VIDEODRIVER")) {
-                reason = std::string("no display (only SDL's '") + (driver ? driver : "?") + "' video driver started)";
-                ok = false;
-            }
-        }
+    if (EnvironmentNamesDisplay(reason)) {
+        auto held = std::make_unique<Held>();
+        if (held->video.ok()) held_ = std::move(held);
+        else reason = held->video.why();
     }
-    if (why != nullptr) *why = ok ? std::string() : reason;
-    return ok;
+    if (why != nullptr) *why = held_ ? std::string() : reason;
 }
+
+DisplayHold::~DisplayHold() = default;
+
+bool DisplayAvailable(std::string* why) { return DisplayHold(why).ok(); }
 
 FrontendChoice ChooseFrontend(Frontend requested) {
     FrontendChoice c;
@@ -122,9 +154,9 @@ int RunWindow(eng::Engine& engine, const WindowOptions& o) {
     // The first click on the window already plays, even before it has the focus.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    Video video;  // outlives the window: declared before it
+    Video video(kDisplayRetrySeconds);  // outlives the window: declared before it
     if (!video.ok()) {
-        std::fprintf(stderr, "gorran: cannot open a window: %s\n", VideoError().c_str());
+        std::fprintf(stderr, "gorran: cannot open a window: %s\n", video.why().c_str());
         return 1;
     }
 

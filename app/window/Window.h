@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/window/Picture.h"
@@ -25,6 +26,22 @@ struct WindowOptions {
 // is taken as the user's choice; its dummy and offscreen drivers do not count otherwise).
 // `why` says what is missing when there is none.
 [[nodiscard]] bool DisplayAvailable(std::string* why = nullptr);
+
+// A display found and kept: SDL's video stays started, and so the connection to the display
+// open, for the hold's life. Hold one from the probe to the window: an X server that resets
+// when its last client leaves would otherwise drop everything between the two.
+class DisplayHold {
+public:
+    explicit DisplayHold(std::string* why = nullptr);  // why: what is missing when there is none
+    ~DisplayHold();
+    DisplayHold(const DisplayHold&) = delete;
+    DisplayHold& operator=(const DisplayHold&) = delete;
+    [[nodiscard]] bool ok() const { return held_ != nullptr; }
+
+private:
+    struct Held;
+    std::unique_ptr<Held> held_;
+};
 
 enum class Frontend { Auto, Window, Headless };
 struct FrontendChoice {

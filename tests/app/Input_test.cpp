@@ -225,5 +225,27 @@ TEST_F(WindowInputTest, ADisplayThatCannotBeReachedIsNoDisplay) {
     EXPECT_EQ(why.rfind("no display at DISPLAY=:987654 (", 0), 0u) << why;
 }
 
+// Left to itself SDL answers an unreachable display with its off-screen driver, where a window
+// opens that nobody sees and no pointer reaches: that is no window.
+TEST_F(WindowInputTest, AnUnreachableDisplayOpensNoInvisibleWindow) {
+    Env env;
+    env.Set("DISPLAY", ":987654");
+    env.Set("WAYLAND_DISPLAY", nullptr);
+    env.Set("SDL_VIDEODRIVER", nullptr);
+    std::string why;
+    EXPECT_FALSE(DisplayAvailable(&why));
+    EXPECT_NE(why.find("no display at DISPLAY=:987654"), std::string::npos) << why;
+    EXPECT_FALSE(DisplayHold().ok());
+
+    WindowOptions options;
+    options.frames = 3;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunWindow(engine(), options), 1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    // (SDL's Wayland attempt may say its own piece on stderr first.)
+    EXPECT_NE(err.find("gorran: cannot open a window: no display at DISPLAY=:987654"), std::string::npos) << err;
+    EXPECT_NE(err.find("fell back to its 'offscreen' driver"), std::string::npos) << err;
+}
+
 }  // namespace
 }  // namespace gorran::window
