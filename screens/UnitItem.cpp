@@ -2,19 +2,35 @@
 
 #include <string>
 
+#include "battle/CardBoosts.h"
 #include "battle/Food.h"
 #include "battle/GameController.h"
 #include "battle/PlayerPersistentData.h"
+#include "battle/NumberFormat.h"
 #include "battle/Sausage.h"
 #include "game/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/tween/UiTweens.h"
+#include "engine/ui/Canvas.h"
+#include "screens/OutofCurrency.h"
 #include "screens/QuestProgress.h"
+#include "screens/UIManager.h"
 
 namespace {
 constexpr float kInBattleIconScale = 2.f;
+constexpr float kCardIconScale = 3.f;  // the upgrades card and the detail popup
+
+struct UnitBoosts {
+    float hpBoost = 1.f;
+    float atkBoost = 1.f;
+};
+// The card boosts of the units, or none (1 and 1) in a scene without them.
+UnitBoosts Boosts() {
+    const CardBoosts* boosts = CardBoosts::Instance();
+    return boosts != nullptr ? UnitBoosts{boosts->hpBoost, boosts->atkBoost} : UnitBoosts{};
+}
 constexpr int kArrowBattles = 2;  // battles ever played during which the hint arrows show
 
 // Where a summon appears, or null (with the reason in the log) when it cannot appear: checked
@@ -59,6 +75,55 @@ void UnitItem::ShowAffordable(bool affordable) {
     }
     if (shadow) shadow->SetActive(!affordable);
 }
+
+void UnitItem::SetInUpgrades(UnitData& info) {
+    unitInfo = &info;
+    PlayerPersistentData* data = PlayerPersistentData::Instance();
+    const bool unlocked = data != nullptr && data->GetUnitUsed(info.id) == 1;
+    if (unlockBtn) unlockBtn->gameObject().SetActive(!unlocked);
+    if (infoUnit) infoUnit->SetActive(unlocked);
+    if (!unlocked) {
+        const bool affordable = data != nullptr && data->coin >= info.price;
+        if (unlockBtn) unlockBtn->SetEnabled(affordable);
+        if (lockBtn) lockBtn->SetEnabled(!affordable);
+    }
+    if (price) price->SetText(NumberFormat::FormatNumber(info.price));
+    eng::Canvas::ForceUpdateCanvases();
+    ShowIcon(info, kCardIconScale);
+    if (name) name->SetText(info.name);
+    if (hp) hp->SetText(NumberFormat::FormatNumber(info.health * Boosts().hpBoost));
+    if (damage) damage->SetText(NumberFormat::FormatNumber(info.atk * Boosts().atkBoost));
+}
+
+void UnitItem::UnlockUnit() {
+    PlayerPersistentData* data = PlayerPersistentData::Instance();
+    if (!unitInfo || data == nullptr) return;
+    if (data->coin < unitInfo->price) {
+        if (UIManager* ui = UIManager::Instance(); ui != nullptr && ui->outofCurrency) {
+            ui->outofCurrency->OpenPane(CurrencyType::Coin);
+        }
+        return;
+    }
+    data->SetCurrency(CurrencyType::Coin, -eng::BigInteger(unitInfo->price));
+    data->SetUnitUsed(unitInfo->id);
+    if (unlockBtn) unlockBtn->gameObject().SetActive(false);
+    if (infoUnit) infoUnit->SetActive(true);
+}
+
+void UnitItem::ShowDetail(UnitData& info, float hpMultiplier, float atkMultiplier) {
+    ShowIcon(info, kCardIconScale);
+    auto line = [](float value, float multiplier) {
+        return "<size=60><color=#FFFFFF>" + NumberFormat::FormatNumber(value * multiplier) +
+               "</color></size> <size=50><color=#BBBBBB>(x" + NumberFormat::FormatNumber(multiplier) +
+               ")</color></size>";
+    };
+    if (hp) hp->SetText(line(info.health, hpMultiplier));
+    if (damage) damage->SetText(line(info.atk, atkMultiplier));
+}
+
+void UnitItem::ShowUnitDetail(UnitData& info) { ShowDetail(info, Boosts().hpBoost, Boosts().atkBoost); }
+
+void UnitItem::ShowEnemyDetail(UnitData& info, float difficulty) { ShowDetail(info, difficulty, difficulty); }
 
 void UnitItem::SetInGame(UnitData& info) {
     unitInfo = &info;

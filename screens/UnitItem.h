@@ -32,6 +32,16 @@ public:
     eng::Ref<eng::GameObject> shadow;
     eng::TweenHandle tween;  // the arrow's bounce, started at most once
 
+    // On the upgrades screen: a locked unit shows its unlock button (its affordable or
+    // unaffordable look), an unlocked one its stats with the card boosts applied.
+    void SetInUpgrades(UnitData& info);
+    // Buys the unit shown for its coin price, or opens the out-of-currency popup.
+    void UnlockUnit();
+    // In the detail popup: the unit's boosted stats and the boosts themselves.
+    void ShowUnitDetail(UnitData& info);
+    // The enemy's counterpart, its stats times `difficulty`.
+    void ShowEnemyDetail(UnitData& info, float difficulty);
+
     // In a battle, each frame: the button follows the unit's lock and the food in hand; during
     // the first two battles ever it gets its hint arrow the first time it is affordable.
     void SetInGame(UnitData& info);
@@ -47,4 +57,5 @@ private:
     // The affordable and food-short looks of the in-battle button.
     void ShowAffordable(bool affordable);
     void ShowIcon(UnitData& info, float scale);
+    void ShowDetail(UnitData& info, float hpMultiplier, float atkMultiplier);
 };

@@ -25,7 +25,11 @@
 #include "engine/ui/CanvasScaler.h"
 #include "screens/MenuPane_GridEvent.h"
 #include "screens/OutofCurrency.h"
+#include "screens/EvolutionPane.h"
+#include "screens/TimeLineChart.h"
+#include "screens/TravelAnim.h"
 #include "screens/UIManager.h"
+#include "screens/UpgradesPane.h"
 #include "services/InternetConection.h"
 
 namespace content {
@@ -88,24 +92,20 @@ eng::GameObject* BuildCanvas(eng::Camera& cam) {
 }
 
 // The screens in Screens order, under one parent so that later pieces (bar, popups) draw over them.
-void BuildScreens(eng::GameObject& canvas, UIManager& ui) {
+void BuildScreens(eng::GameObject& canvas, main::MainParts& parts) {
     eng::GameObject* holder = Node(canvas, "Screens", Fill());
-    ui.screens.resize(main::kScreenCount);
+    parts.ui->screens.resize(main::kScreenCount);
     for (int i = 0; i < main::kScreenCount; ++i) {
-        const auto screen = static_cast<Screens>(i);
-        UIScreen* built = nullptr;
-        switch (screen) {
-            case Screens::Battle: built = main::BuildBattleScreen(*holder); break;
-            case Screens::InGame: {
-                InGamePane* pane = nullptr;
-                built = main::BuildInGameScreen(*holder, pane);
-                ui.inGamePane = pane;
-                break;
-            }
-            case Screens::InZombieGame: built = main::BuildZombieScreen(*holder); break;
-            default: built = main::BuildPlaceholderScreen(*holder, screen); break;
-        }
-        ui.screens[static_cast<size_t>(i)] = built;
+        parts.ui->screens[static_cast<size_t>(i)] = main::BuilderOf(static_cast<Screens>(i))(*holder, parts);
+    }
+}
+
+// The panes reach the popups built after them.
+void WireUpgrades(const main::MainParts& parts, TimeLineChart* chart, TravelAnim* travel) {
+    if (parts.upgrades != nullptr) parts.upgrades->timeChart = chart;
+    if (parts.evolution != nullptr) {
+        parts.evolution->timeChart = chart;
+        parts.evolution->travelAnim = travel;
     }
 }
 
@@ -123,12 +123,17 @@ void BuildMainScene() {
 
     eng::GameObject* canvas = BuildCanvas(*cam);
     auto* ui = canvas->AddComponent<UIManager>();
+    main::MainParts parts{.ui = ui};
     eng::Transform* coinLanding = main::BuildHud(*canvas);
-    BuildScreens(*canvas, *ui);
+    BuildScreens(*canvas, parts);
     main::BuildDailyQuest(*canvas);
     eng::Ref<ServiceSettings> services = eng::Resources::Load<ServiceSettings>("Services/ServiceSettings");
     ui->mainMenu = main::BuildMenuBar(*canvas, services ? services->bannerProbeUrl : std::string());
     main::BuildBoostsPane(*canvas);
+    main::BuildUnitDetail(*canvas);
+    TimeLineChart* chart = main::BuildTimelineChart(*canvas);
+    WireUpgrades(parts, chart, main::BuildTravelAnim(*canvas));
+    main::BuildSpinPopup(*canvas, parts);
     ui->winPopup = main::BuildWinPopup(*canvas);
     ui->losePopup = main::BuildLosePopup(*canvas);
     ui->outofCurrency = main::BuildOutofCurrency(*canvas);
@@ -138,6 +143,29 @@ void BuildMainScene() {
 
     main::BuildStarterPanel();
 }
+
+namespace main {
+
+ScreenBuilder BuilderOf(Screens screen) {
+    switch (screen) {
+        case Screens::Battle: return BuildBattleScreen;
+        case Screens::Upgrades: return BuildUpgradesScreen;
+        case Screens::InGame: return BuildInGameScreen;
+        case Screens::InZombieGame: return BuildZombieScreen;
+        case Screens::Setting: return BuildSettingsScreen;
+        case Screens::RateUs: return BuildRateScreen;
+        // The screens whose own controls come later.
+        case Screens::Dungeons:
+            return [](eng::GameObject& parent, MainParts&) { return BuildPlaceholderScreen(parent, Screens::Dungeons); };
+        case Screens::Item:
+            return [](eng::GameObject& parent, MainParts&) { return BuildPlaceholderScreen(parent, Screens::Item); };
+        case Screens::Shop:
+            return [](eng::GameObject& parent, MainParts&) { return BuildPlaceholderScreen(parent, Screens::Shop); };
+    }
+    return nullptr;
+}
+
+}  // namespace main
 
 void RegisterMainTemplates() { main::RegisterTemplates(); }
 

@@ -25,10 +25,6 @@ namespace {
 
 using namespace ui;
 
-constexpr float kHudHeight = 150.f;
-constexpr float kBarHeight = 180.f;
-// The banner's band along the bottom edge, below the bar: the menu keeps it free.
-constexpr float kBannerBand = sdk::SdkOverlay::kBannerHeight;
 constexpr int kBarEntries = 5;
 // The bar's icons rest at this local position and rise to kIconSelected on the open entry.
 constexpr eng::Vector2 kIconRest{-13.5f, -6.5f};
@@ -47,8 +43,9 @@ eng::Image* CurrencyLabel(eng::GameObject& hud, const char* name, float anchorX,
     return icon;
 }
 
-eng::GameObject* Shortcut(eng::GameObject& parent, const char* name, eng::Vector2 fromTopRight, const char* caption) {
-    return &ButtonObj(parent, name, At({1.f, 1.f}, fromTopRight, {120.f, 120.f}),
+// On the top row of the screen's body, `fromRight` in from the right edge.
+eng::GameObject* Shortcut(eng::GameObject& parent, const char* name, float fromRight, const char* caption) {
+    return &ButtonObj(parent, name, At({1.f, 1.f}, {-fromRight, -kBodyTop - 65.f}, {120.f, 120.f}),
                       {.colour = kShortcutColour, .text = caption, .fontSize = 26})
                 ->gameObject();
 }
@@ -89,7 +86,7 @@ UIScreen* ScreenRoot(eng::GameObject& parent, std::string_view name, bool open) 
     return screen;
 }
 
-UIScreen* BuildBattleScreen(eng::GameObject& parent) {
+UIScreen* BuildBattleScreen(eng::GameObject& parent, MainParts& parts) {
     UIScreen* screen = ScreenRoot(parent, "BattleScreen", true);
     eng::GameObject& root = screen->gameObject();
     auto* pane = root.AddComponent<BattlePane>();
@@ -113,16 +110,17 @@ UIScreen* BuildBattleScreen(eng::GameObject& parent) {
     pane->fightBtn = &fight->gameObject();
 
     // Shortcuts to screens and popups of their own; the settings screen opens over this one.
-    pane->settingIcon = Shortcut(root, "Settings", {-100.f, -230.f}, "Settings");
+    pane->settingIcon = Shortcut(root, "Settings", 100.f, "Settings");
     pane->settingIcon->GetComponent<eng::Button>()->onClick.AddListener([] {
         if (UIManager* ui = UIManager::Instance(); ui != nullptr && ui->screen(Screens::Setting) != nullptr) {
             ui->screen(Screens::Setting)->OnOpened();
         }
     });
-    // The chest and the spin wheel get their actions with their own popups.
-    pane->chestIcon = Shortcut(root, "Chest", {-240.f, -230.f}, "Chest");
-    pane->spinIcon = Shortcut(root, "Spin", {-380.f, -230.f}, "Spin");
-    ButtonObj(root, "Boosts", At({0.f, 1.f}, {120.f, -380.f}, {180.f, 120.f}),
+    // The chest gets its action with its own popup; the wheel is wired when its popup is built.
+    pane->chestIcon = Shortcut(root, "Chest", 240.f, "Chest");
+    pane->spinIcon = Shortcut(root, "Spin", 380.f, "Spin");
+    parts.battle = pane;
+    ButtonObj(root, "Boosts", At({0.f, 1.f}, {120.f, -kBodyTop - 65.f}, {180.f, 120.f}),
               {.colour = kShortcutColour, .text = "Boosts", .fontSize = 34}, [] {
                   if (TotalBoosts* boosts = TotalBoosts::Instance()) boosts->OpenBoostPane();
               });
@@ -134,26 +132,16 @@ UIScreen* BuildPlaceholderScreen(eng::GameObject& parent, Screens which) {
     std::string name = title;
     std::erase(name, ' ');
     UIScreen* screen = ScreenRoot(parent, name + "Screen", false);
-    eng::GameObject& root = screen->gameObject();
-    const bool onTop = which == Screens::RateUs || which == Screens::Setting;
-    if (!onTop) {
-        Label(root, "Title", At({0.5f, 1.f}, {0.f, -330.f}, {900.f, 120.f}), title, 72);
-        return screen;
-    }
-    // Opened over the battle screen: a card that leaves the screen beneath usable.
-    eng::GameObject& card = Panel(root, "Card", Centre({0.f, 380.f}, {800.f, 420.f}), Rgb(0x232B3D, 0.95f), true)
-                                ->gameObject();
-    Label(card, "Title", At({0.5f, 1.f}, {0.f, -90.f}, {700.f, 110.f}), title, 64);
-    eng::Button* close = ButtonObj(card, "Close", At({0.5f, 0.f}, {0.f, 100.f}, {320.f, 120.f}),
-                                   {.colour = Rgb(0x3A7BD5), .text = "Close"});
-    OnClick(*close, screen, &UIScreen::OnClosed);
+    eng::GameObject* body = Node(screen->gameObject(), "Body", Body());
+    Label(*body, "Title", FromTop(0.f, 70.f, {900.f, 120.f}), title, 72);
     return screen;
 }
 
 DailyQuest* BuildDailyQuest(eng::GameObject& canvas) {
     // Clear of the battle screen's shortcuts and of the battle's top controls and wave notice;
     // the popups, built later, draw over it.
-    eng::Image* pane = Panel(canvas, "DailyQuest", At({0.5f, 1.f}, {0.f, -380.f}, {600.f, 110.f}), eng::Color::white(), true);
+    eng::Image* pane = Panel(canvas, "DailyQuest", FromTop(0.f, kQuestTop + kQuestHeight / 2.f, {600.f, kQuestHeight}),
+                             eng::Color::white(), true);
     eng::GameObject& banner = pane->gameObject();
     auto* quest = banner.AddComponent<DailyQuest>();
     auto* item = banner.AddComponent<QuestItem>();
@@ -164,14 +152,14 @@ DailyQuest* BuildDailyQuest(eng::GameObject& canvas) {
     item->normalPane = LoadSprite("Sprites/UI/QuestPane");
     item->claimPane = LoadSprite("Sprites/UI/QuestPaneClaim");
     pane->SetSprite(item->normalPane);
-    item->numberQuest = Label(banner, "Number", At({0.f, 1.f}, {120.f, -28.f}, {200.f, 44.f}), "Daily 1/5", 30,
+    item->numberQuest = Label(banner, "Number", At({0.f, 1.f}, {120.f, -25.f}, {200.f, 40.f}), "Daily 1/5", 30,
                               Rgb(0xC9CED8), eng::TextAnchor::MiddleLeft);
-    item->descriptionQuest = Label(banner, "Description", At({0.f, 0.f}, {230.f, 38.f}, {420.f, 56.f}), "", 36,
+    item->descriptionQuest = Label(banner, "Description", At({0.f, 0.f}, {230.f, 33.f}, {420.f, 56.f}), "", 36,
                                    eng::Color::white(), eng::TextAnchor::MiddleLeft);
     Icon(banner, "GemIcon", At({1.f, 0.5f}, {-130.f, 0.f}, {60.f, 60.f}), LoadSprite("Sprites/UI/Gem"));
     item->gemClaim = Label(banner, "Gems", At({1.f, 0.5f}, {-55.f, 0.f}, {90.f, 60.f}), "0", 40);
-    // Below the banner, pointing up at it; its tween bobs it down to -150.
-    eng::Image* arrow = Icon(banner, "Arrow", Centre({0.f, -110.f}, {80.f, 80.f}), LoadSprite("Sprites/UI/Arrow"));
+    // Left of the banner in the free margin, pointing at it; its tween bobs it down to -150.
+    eng::Image* arrow = Icon(banner, "Arrow", Centre({-350.f, -90.f}, {60.f, 60.f}), LoadSprite("Sprites/UI/Arrow"));
     arrow->gameObject().SetActive(false);
     item->arrow = &RectOf(arrow->gameObject());
     return quest;

@@ -27,21 +27,12 @@ namespace {
 
 using namespace ui;
 
-const eng::Color kDim = Rgb(0x000000, 0.6f);
-const eng::Color kCard = Rgb(0x232B3D, 0.97f);
-const eng::Color kBlue = Rgb(0x3A7BD5);
-const eng::Color kGreen = Rgb(0x4F8A3C);
 // Under the menu canvas: every popup of the menu lies over the start panel.
 constexpr int kStarterSortingOrder = -10;
 
-// A hidden popup over the whole canvas: a dim that swallows taps (the player must choose) and a
-// card in the middle.
+// A hidden popup over the whole canvas: the player must choose.
 eng::GameObject& Modal(eng::GameObject& canvas, const char* name, eng::Vector2 cardSize, eng::GameObject*& root) {
-    root = Node(canvas, name, Fill());
-    Panel(*root, "Dim", Fill(), kDim, true);
-    eng::GameObject& card = Panel(*root, "Card", Centre({0.f, 100.f}, cardSize), kCard, true)->gameObject();
-    root->SetActive(false);
-    return card;
+    return ModalCard(canvas, name, cardSize, root);
 }
 
 // The two result popups share their face: a title, the battle's coins, "Collect" (the coins as
@@ -154,11 +145,11 @@ OutofCurrency* BuildOutofCurrency(eng::GameObject& canvas) {
 }
 
 InternetConection* BuildInternetPopup(eng::GameObject& canvas) {
-    // Not modal: it opens by itself after the first battle and must not lock the menu while
-    // the connection check has no verdict.
-    eng::GameObject* root = Node(canvas, "InternetPopup", Fill());
+    // It opens by itself after the first battle; Close is always there, so it never locks the
+    // menu while the check has no verdict.
+    eng::GameObject* root = nullptr;
+    eng::GameObject& card = Modal(canvas, "InternetPopup", {800.f, 420.f}, root);
     auto* popup = root->AddComponent<InternetConection>();
-    eng::GameObject& card = Panel(*root, "Card", Centre({0.f, 380.f}, {800.f, 420.f}), kCard, true)->gameObject();
     eng::GameObject* checking = Node(card, "Checking", Fill());
     Label(*checking, "Text", At({0.5f, 1.f}, {0.f, -120.f}, {720.f, 160.f}), "Checking the connection...", 48);
     eng::GameObject* offline = Node(card, "NoInternet", Fill());
@@ -172,7 +163,6 @@ InternetConection* BuildInternetPopup(eng::GameObject& canvas) {
     ButtonObj(card, "Close", At({0.5f, 0.f}, {180.f, 100.f}, {320.f, 120.f}), {.colour = kBlue, .text = "Close"}, [self] {
         if (self) self->SetActive(false);
     });
-    root->SetActive(false);
     return popup;
 }
 
@@ -187,7 +177,8 @@ void BuildCoinEffect(eng::GameObject& canvas, eng::Transform& endpoint) {
 
 Notification* BuildToast(eng::GameObject& canvas) {
     // Authored where it shows; its creation hook moves it out of sight above the screen.
-    eng::Image* panel = Panel(canvas, "Toast", At({0.5f, 1.f}, {0.f, -300.f}, {860.f, 110.f}), Rgb(0x141925, 0.9f));
+    eng::Image* panel = Panel(canvas, "Toast", FromTop(0.f, kToastTop + kToastHeight / 2.f, {860.f, kToastHeight}),
+                              Rgb(0x141925, 0.9f));
     auto* toast = panel->gameObject().AddComponent<Notification>();
     toast->noticeTransform = &RectOf(panel->gameObject());
     toast->messageText = Label(panel->gameObject(), "Message", Fill(10.f), "", 44);

@@ -64,6 +64,15 @@ eng::Button* ButtonObj(eng::GameObject& parent, std::string name, const Place& p
     return button;
 }
 
+eng::GameObject& ModalCard(eng::GameObject& parent, std::string name, eng::Vector2 cardSize, eng::GameObject*& root,
+                           eng::Vector2 position) {
+    root = Node(parent, std::move(name), Fill());
+    Panel(*root, "Dim", Fill(), Rgb(0x000000, 0.6f), true);
+    eng::GameObject& card = Panel(*root, "Card", Centre(position, cardSize), Rgb(0x232B3D, 0.97f), true)->gameObject();
+    root->SetActive(false);
+    return card;
+}
+
 eng::Ref<eng::Sprite> LoadSprite(std::string_view path) {
     eng::Ref<eng::Sprite> sprite = eng::Resources::Load<eng::Sprite>(path);
     if (!sprite) eng::Debug::LogError("No sprite at '" + std::string(path) + "'");

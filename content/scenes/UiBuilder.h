@@ -56,6 +56,13 @@ struct Place {
             static_cast<float>(rgb & 0xFF) / 255.f, alpha};
 }
 
+inline constexpr eng::Color kDim = Rgb(0x000000, 0.6f);     // behind a popup
+inline constexpr eng::Color kCard = Rgb(0x232B3D, 0.97f);   // a popup's face
+inline constexpr eng::Color kBlue = Rgb(0x3A7BD5);          // the usual button
+inline constexpr eng::Color kGreen = Rgb(0x4F8A3C);         // a button that gains something
+inline constexpr eng::Color kGrey = Rgb(0x4A5160);          // a button that cannot be used yet
+inline constexpr eng::Color kDeck = Rgb(0x141925);          // bars and decks
+
 [[nodiscard]] eng::RectTransform& RectOf(eng::GameObject& obj);
 
 // A UI object without a graphic.
@@ -82,6 +89,11 @@ struct ButtonDef {
 // through. `onClick` (may be empty) is its first listener.
 eng::Button* ButtonObj(eng::GameObject& parent, std::string name, const Place& place, const ButtonDef& def,
                        std::function<void()> onClick = {});
+
+// A popup over the whole parent, hidden: a dim that swallows every tap that misses the card,
+// and the card in the middle (offset by `position`). `root` is the popup's object.
+eng::GameObject& ModalCard(eng::GameObject& parent, std::string name, eng::Vector2 cardSize, eng::GameObject*& root,
+                           eng::Vector2 position = {0.f, 100.f});
 
 // Calls `method` of `target` on every click, for as long as `target` lives.
 template <class T>

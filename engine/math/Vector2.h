@@ -50,8 +50,15 @@ struct Vector2 {
     constexpr Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
     constexpr Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
     constexpr Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
-    // Exact comparison; use Mathf::Approximately for tolerance.
+    // Exact comparison; Approximately allows for rounding.
     constexpr bool operator==(const Vector2&) const = default;
+    // Within 1e-5 of each other: what a position written once and read back after some float
+    // arithmetic (a layout pass, a tween that has landed) still equals.
+    [[nodiscard]] static constexpr bool Approximately(Vector2 a, Vector2 b) {
+        const float dx = a.x - b.x, dy = a.y - b.y;
+        return dx * dx + dy * dy < kApproximateSqr;
+    }
+    static constexpr float kApproximateSqr = 1e-10f;
 };
 
 constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }

@@ -59,7 +59,13 @@ struct Vector3 {
     constexpr Vector3& operator+=(const Vector3& o) { x += o.x; y += o.y; z += o.z; return *this; }
     constexpr Vector3& operator-=(const Vector3& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
     constexpr Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+    // Exact comparison; Approximately allows for rounding.
     constexpr bool operator==(const Vector3&) const = default;
+    // Within 1e-5 of each other (the distance, not each component).
+    [[nodiscard]] static constexpr bool Approximately(const Vector3& a, const Vector3& b) {
+        const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+        return dx * dx + dy * dy + dz * dz < Vector2::kApproximateSqr;
+    }
 };
 
 constexpr Vector3 operator*(float s, const Vector3& v) { return v * s; }

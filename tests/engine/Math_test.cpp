@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/math/Mathf.h"
@@ -151,6 +152,46 @@ TEST(Quaternion, LookRotationPointsForwardAlongTheDirection) {
     ExpectSameRotation(Quaternion::LookRotation(Vector3::right()), Quaternion::Euler(0.f, 90.f, 0.f), 1e-6f);
     ExpectSameRotation(Quaternion::LookRotation(Vector3::up()), Quaternion::Euler(270.f, 0.f, 0.f), 1e-6f);
     ExpectSameRotation(Quaternion::LookRotation(Vector3::zero()), Quaternion::identity(), 0.f);
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+struct ApproxCase {
+    const char* name;
+    Vector3 a, b;
+    bool equal;
+};
+
+class VectorApproximately : public ::testing::TestWithParam<ApproxCase> {};
+
+// The switch knobs of the settings compare a position that went through float arithmetic with
+// the place it was put: rounding must not count, a visible move must.
+TEST_P(VectorApproximately, AllowsRoundingOnlyByDistance) {
+    const ApproxCase& c = GetParam();
+    EXPECT_EQ(Vector3::Approximately(c.a, c.b), c.equal);
+    EXPECT_EQ(Vector3::Approximately(c.b, c.a), c.equal);
+}
+
+const ApproxCase kApproxCases[] = {
+    {"Same", {-57.f, 6.f, 0.f}, {-57.f, 6.f, 0.f}, true},
+    {"OneUlpOff", {-57.f, 6.f, 0.f}, {std::nextafter(-57.f, 0.f), 6.f, 0.f}, true},
+    {"ThroughArithmetic", {-57.f, 6.f, 0.f}, {(-57.f * 0.9f) / 0.9f, 6.f, 0.f}, true},
+    {"JustInside", {0.f, 0.f, 0.f}, {9e-6f, 0.f, 0.f}, true},
+    {"JustOutside", {0.f, 0.f, 0.f}, {1.1e-5f, 0.f, 0.f}, false},
+    {"TheOtherSide", {-57.f, 6.f, 0.f}, {57.f, 6.f, 0.f}, false},
+    {"DiagonalOutside", {0.f, 0.f, 0.f}, {8e-6f, 8e-6f, 0.f}, false},
+    {"DepthCounts", {1.f, 2.f, 0.f}, {1.f, 2.f, 1.f}, false},
+};
+INSTANTIATE_TEST_SUITE_P(Math, VectorApproximately, ::testing::ValuesIn(kApproxCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VectorApproximately, TwoDimensionsTooAllowRoundingOnly) {
+    EXPECT_TRUE(Vector2::Approximately({3.f, 4.f}, {3.f, 4.000001f}));
+    EXPECT_FALSE(Vector2::Approximately({3.f, 4.f}, {3.f, 4.001f}));
 }
 
 }  // namespace

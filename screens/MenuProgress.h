@@ -1,0 +1,29 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "engine/util/BigInteger.h"
+
+// The stored progress as the menus show it. A stored value out of its range (an edited or
+// damaged store) reads as the nearest sound value, with an error line naming the key; nothing is
+// written back: the store is repaired only by the player's next purchase or evolution.
+class MenuProgress {
+public:
+    static constexpr int kStages = 6;
+    static constexpr float kFirstCost = 8.f;  // every upgrade cost starts here and only grows
+
+    // "TimeLine", at least 1.
+    [[nodiscard]] static int Timeline();
+    // "BattleInTimeLine", 1 to 6.
+    [[nodiscard]] static int Stage();
+    // "BattleEnemyInTimeLine", at least 1 (7 and up once battle 6 is won).
+    [[nodiscard]] static int EnemyBattle();
+
+    // The coin price of an upgrade whose stored cost is `stored` (under `key`), truncated
+    // toward zero. Below the first cost, or not a number: the first cost. Infinite or past
+    // the int range: no price, the upgrade cannot be bought.
+    [[nodiscard]] static std::optional<eng::BigInteger> Price(float stored, std::string_view key);
+    // The stored cost to multiply for the next price: the stored one, or the first cost when
+    // the stored one was not sound.
+    [[nodiscard]] static float SoundCost(float stored);
+};
