@@ -10,6 +10,7 @@
 #include "content/scenes/UiBuilder.h"
 #include "content/templates/BattleTemplates.h"
 #include "engine/time/Time.h"
+#include "screens/UIManager.h"
 #include "screens/UIScreen.h"
 #include "screens/UnitItem.h"
 
@@ -38,7 +39,7 @@ void BuildUnitButton(eng::GameObject& row, int index) {
     // Sized by the unit's icon each frame (twice its native size).
     item->icon = Panel(button, "Icon", Centre({0.f, 30.f}, {200.f, 200.f}), eng::Color::white());
     Icon(button, "FoodIcon", Centre({-40.f, -100.f}, {44.f, 44.f}), LoadSprite("Sprites/UI/Food"));
-    item->foodSummon = Label(button, "Price", Centre({30.f, -100.f}, {100.f, 56.f}), "0", 44);
+    item->foodSummon = Label(button, "Price", Centre({35.f, -100.f}, {100.f, 56.f}), "0", 44);
     eng::Image* shadow = Panel(button, "Shadow", Fill(), kDim);
     shadow->gameObject().SetActive(false);
     item->shadow = &shadow->gameObject();
@@ -126,7 +127,7 @@ UIScreen* BuildInGameScreen(eng::GameObject& parent, MainParts& parts) {
 
     eng::Button* ad = ButtonObj(bottom, "FoodAd", At({1.f, 0.f}, {-130.f, 480.f}, {200.f, 100.f}), {.colour = kGreen});
     Icon(ad->gameObject(), "Icon", At({0.f, 0.5f}, {50.f, 0.f}, {60.f, 60.f}), LoadSprite("Sprites/UI/Food"));
-    pane->foodAdsTxt = Label(ad->gameObject(), "Value", Centre({30.f, 0.f}, {110.f, 80.f}), "0", 48);
+    pane->foodAdsTxt = Label(ad->gameObject(), "Value", Centre({40.f, 0.f}, {110.f, 80.f}), "0", 48);
     OnClick(*ad, pane, &InGamePane::WatchAdsOnClick);
     pane->adsBtn = &ad->gameObject();
 

@@ -31,7 +31,8 @@ class WinPopup;
 //
 // The canvas is laid out in bands, top to bottom, that every screen keeps to, so that nothing
 // that shows over all screens covers a screen's controls: the header (coins and gems), the
-// toast, the daily quest banner, the screen's body, the bottom bar, the ad banner's band.
+// toast, the daily quest banner, the screen's body, the bar's hint zone, the bottom bar, the ad
+// banner's band.
 namespace content::main {
 
 inline constexpr int kScreenCount = 9;
@@ -45,7 +46,9 @@ inline constexpr float kBodyTop = 385.f;
 inline constexpr float kBarHeight = 180.f;
 // The banner's band along the bottom edge, below the bar: the menu keeps it free.
 inline constexpr float kBannerBand = sdk::SdkOverlay::kBannerHeight;
-inline constexpr float kBodyBottom = kBannerBand + kBarHeight + 5.f;
+// Above the bar: the raised icon of the open entry and the entries' hint arrows stand there.
+inline constexpr float kBarHintZone = 75.f;
+inline constexpr float kBodyBottom = kBannerBand + kBarHeight + kBarHintZone;
 
 // A screen's body: the canvas between the quest banner and the bottom bar.
 [[nodiscard]] constexpr ui::Place Body() {

@@ -69,6 +69,13 @@ void HideStarterPanel() {
     if (HiddenStarterPanel::instance) HiddenStarterPanel::instance->HiddenStarter();
 }
 
+// The start panel speaks of the battle screen ("Tap FIGHT") and lies over whatever screen comes
+// next: leaving the battle screen retires it, as its OK and the first Fight do.
+class RetireStartPanelOnLeave : public eng::Behaviour {
+protected:
+    void OnDisable() override { HideStarterPanel(); }
+};
+
 }  // namespace
 
 eng::Transform* BuildHud(eng::GameObject& canvas) {
@@ -94,19 +101,20 @@ UIScreen* BuildBattleScreen(eng::GameObject& parent, MainParts& parts) {
     // The arrow is its picture alone: a disabled picture hides the arrow and takes no taps, so
     // it carries no caption that would stay on show.
     const ButtonDef arrow{.colour = Rgb(0xFFE14D)};
-    eng::Button* prev = ButtonObj(root, "Prev", At({0.5f, 0.f}, {-340.f, 540.f}, {90.f, 120.f}), arrow);
-    eng::Button* next = ButtonObj(root, "Next", At({0.5f, 0.f}, {340.f, 540.f}, {90.f, 120.f}), arrow);
+    eng::Button* prev = ButtonObj(root, "Prev", At({0.5f, 0.f}, {-340.f, 580.f}, {90.f, 120.f}), arrow);
+    eng::Button* next = ButtonObj(root, "Next", At({0.5f, 0.f}, {340.f, 580.f}, {90.f, 120.f}), arrow);
     OnClick(*prev, pane, &BattlePane::PrevBattle);
     OnClick(*next, pane, &BattlePane::NextBattle);
     pane->prevImg = prev->gameObject().GetComponent<eng::Image>();
     pane->nextImg = next->gameObject().GetComponent<eng::Image>();
-    pane->battleTxt = Label(root, "BattleLabel", At({0.5f, 0.f}, {0.f, 540.f}, {480.f, 110.f}), "Battle 1", 64);
+    pane->battleTxt = Label(root, "BattleLabel", At({0.5f, 0.f}, {0.f, 580.f}, {480.f, 110.f}), "Battle 1", 64);
 
-    eng::Button* fight = ButtonObj(root, "Fight", At({0.5f, 0.f}, {0.f, 410.f}, {460.f, 130.f}),
+    eng::Button* fight = ButtonObj(root, "Fight", At({0.5f, 0.f}, {0.f, 440.f}, {460.f, 130.f}),
                                    {.colour = Rgb(0xD9482B), .text = "FIGHT", .fontSize = 72});
     OnClick(*fight, pane, &BattlePane::Fight);
     // The start panel tells a new player to fight; the first Fight retires it.
     fight->onClick.AddListener(HideStarterPanel);
+    root.AddComponent<RetireStartPanelOnLeave>();
     pane->fightBtn = &fight->gameObject();
 
     // Shortcuts to screens and popups of their own; the settings screen opens over this one.
@@ -152,9 +160,9 @@ DailyQuest* BuildDailyQuest(eng::GameObject& canvas) {
     item->normalPane = LoadSprite("Sprites/UI/QuestPane");
     item->claimPane = LoadSprite("Sprites/UI/QuestPaneClaim");
     pane->SetSprite(item->normalPane);
-    item->numberQuest = Label(banner, "Number", At({0.f, 1.f}, {120.f, -25.f}, {200.f, 40.f}), "Daily 1/5", 30,
+    item->numberQuest = Label(banner, "Number", At({0.f, 1.f}, {120.f, -22.f}, {200.f, 36.f}), "Daily 1/5", 30,
                               Rgb(0xC9CED8), eng::TextAnchor::MiddleLeft);
-    item->descriptionQuest = Label(banner, "Description", At({0.f, 0.f}, {230.f, 33.f}, {420.f, 56.f}), "", 36,
+    item->descriptionQuest = Label(banner, "Description", At({0.f, 0.f}, {230.f, 30.f}, {420.f, 52.f}), "", 36,
                                    eng::Color::white(), eng::TextAnchor::MiddleLeft);
     Icon(banner, "GemIcon", At({1.f, 0.5f}, {-130.f, 0.f}, {60.f, 60.f}), LoadSprite("Sprites/UI/Gem"));
     item->gemClaim = Label(banner, "Gems", At({1.f, 0.5f}, {-55.f, 0.f}, {90.f, 60.f}), "0", 40);
@@ -182,19 +190,22 @@ MenuPane_GridEvent* BuildMenuBar(eng::GameObject& canvas, const std::string& ban
         eng::Image* entry = Panel(bar, kNames[i], entryPlace(i), Rgb(0x1D2433), true);
         eng::GameObject& e = entry->gameObject();
         e.tag = "FirstItem";
-        Label(e, "Label", At({0.5f, 0.f}, {0.f, 28.f}, {210.f, 50.f}), kNames[i], 30, Rgb(0xC9CED8));
-        Panel(e, "Highlight", Fill(6.f), Rgb(0xFFFFFF, 0.18f))->gameObject().SetActive(i == open);
-        Panel(e, "Icon", Centre(i == open ? kIconSelected : kIconRest, {100.f, 100.f}), Rgb(kIconColours[i]));
+        Label(e, "Label", At({0.5f, 0.f}, {0.f, 24.f}, {210.f, 36.f}), kNames[i], 30, Rgb(0xC9CED8));
+        // The open entry's mark, a strip along its foot, clear of the label and the icon.
+        Panel(e, "Highlight", BottomBand(6.f), Rgb(0xF5C518))->gameObject().SetActive(i == open);
+        // Raised, the open entry's icon stands out above the bar, in the hint zone.
+        Panel(e, "Icon", Centre(i == open ? kIconSelected : kIconRest, {80.f, 80.f}), Rgb(kIconColours[i]));
         menu->items.emplace_back(&e);
     }
     auto badge = [&](int entry) {
-        eng::GameObject& b = Panel(*menu->items[entry], "Notice", Centre({72.f, 60.f}, {44.f, 44.f}), Rgb(0xE53935))
+        eng::GameObject& b = Panel(*menu->items[entry], "Notice", Centre({75.f, 55.f}, {40.f, 40.f}), Rgb(0xE53935))
                                  ->gameObject();
         b.SetActive(false);
         return &b;
     };
     auto arrow = [&](int entry) {
-        eng::Image* a = Icon(*menu->items[entry], "Arrow", Centre({0.f, 200.f}, {80.f, 80.f}), LoadSprite("Sprites/UI/Arrow"));
+        // In the hint zone above the bar; its bounce runs between here and 100.
+        eng::Image* a = Icon(*menu->items[entry], "Arrow", Centre({0.f, 130.f}, {60.f, 60.f}), LoadSprite("Sprites/UI/Arrow"));
         a->gameObject().SetActive(false);
         return &RectOf(a->gameObject());
     };
@@ -206,10 +217,12 @@ MenuPane_GridEvent* BuildMenuBar(eng::GameObject& canvas, const std::string& ban
     // Over the entries, so that a locked entry's tap lands on its lock.
     auto lock = [&](Screens entry) {
         const int i = static_cast<int>(entry);
-        eng::GameObject& l = Panel(bar, std::string(kNames[i]) + "Lock", entryPlace(i), Rgb(0x0B0E14, 0.75f), true)
+        // Opaque: a locked entry shows its lock and its name, dimmed, and nothing of itself.
+        eng::GameObject& l = Panel(bar, std::string(kNames[i]) + "Lock", entryPlace(i), Rgb(0x0B0E14), true)
                                  ->gameObject();
         l.tag = "SecondItem";
-        Icon(l, "Icon", Centre({0.f, 10.f}, {90.f, 90.f}), LoadSprite("Sprites/UI/Lock"));
+        Icon(l, "Icon", Centre({0.f, 15.f}, {80.f, 80.f}), LoadSprite("Sprites/UI/Lock"));
+        Label(l, "Label", At({0.5f, 0.f}, {0.f, 24.f}, {210.f, 36.f}), kNames[i], 30, Rgb(0x6B7280));
         return &l;
     };
     menu->dungeonLock = lock(Screens::Dungeons);

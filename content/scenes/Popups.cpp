@@ -197,7 +197,7 @@ void BuildStarterPanel() {
     auto* starter = canvasObj->AddComponent<HiddenStarterPanel>();
 
     // A banner between the field and the battle's label, clear of every menu control.
-    eng::GameObject& panel = Panel(*canvasObj, "StartPanel", Centre({0.f, -260.f}, {900.f, 170.f}), kCard, true)
+    eng::GameObject& panel = Panel(*canvasObj, "StartPanel", Centre({0.f, -150.f}, {900.f, 170.f}), kCard, true)
                                  ->gameObject();
     Label(panel, "Text", At({0.f, 0.5f}, {340.f, 0.f}, {640.f, 150.f}), "Defend your base! Tap FIGHT to begin.", 40);
     eng::Button* ok = ButtonObj(panel, "OK", At({1.f, 0.5f}, {-120.f, 0.f}, {180.f, 110.f}), {.colour = kBlue, .text = "OK"});

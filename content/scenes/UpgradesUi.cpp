@@ -51,8 +51,9 @@ eng::GameObject* Badge(eng::GameObject& parent) {
     return badge;
 }
 
-// The part of a tab above its mark.
+// The part of a tab above its mark, and its label, clear of the badge in the corner.
 constexpr Place kTabFace{{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {0.f, 6.f}, {0.f, -12.f}};
+constexpr Place kTabLabel = Centre({0.f, 4.f}, {300.f, 70.f});
 
 void ShowLockedToast() {
     if (UIManager* ui = UIManager::Instance(); ui != nullptr && ui->notification) {
@@ -72,11 +73,12 @@ struct UpgradeCard {
 // A card with a title, a picture, the current figure and the held upgrade button.
 UpgradeCard BuildUpgradeCard(eng::GameObject& pane, const char* name, const char* title, float anchorX,
                              const char* icon, UpgradesPane& upgrades, void (UpgradesPane::*action)()) {
-    eng::GameObject& card = Panel(pane, name, At({anchorX, 1.f}, {0.f, -290.f}, {490.f, 400.f}), kPaneColour)->gameObject();
+    eng::GameObject& card = Panel(pane, name, At({anchorX, 1.f}, {0.f, -255.f}, {490.f, 380.f}), kPaneColour)->gameObject();
     Label(card, "Title", At({0.5f, 1.f}, {0.f, -35.f}, {440.f, 50.f}), title, 44);
-    Icon(card, "Icon", At({0.f, 1.f}, {90.f, -110.f}, {90.f, 90.f}), LoadSprite(icon));
+    // Above the reach of the food button's hint arrow.
+    Icon(card, "Icon", At({0.f, 1.f}, {90.f, -100.f}, {70.f, 70.f}), LoadSprite(icon));
     UpgradeCard out;
-    out.value = Label(card, "Value", At({0.f, 1.f}, {310.f, -110.f}, {300.f, 80.f}), "", 56);
+    out.value = Label(card, "Value", At({0.f, 1.f}, {310.f, -100.f}, {300.f, 70.f}), "", 56);
 
     out.unlock = Panel(card, "Upgrade", At({0.5f, 0.f}, {0.f, 80.f}, {320.f, 110.f}), kGreen, true);
     eng::GameObject& button = out.unlock->gameObject();
@@ -96,7 +98,7 @@ UpgradeCard BuildUpgradeCard(eng::GameObject& pane, const char* name, const char
 // control (tag "SecondItem"). The pane finds the cards below it, in this order.
 void BuildUnitCard(eng::GameObject& row, int index) {
     eng::GameObject& card = Panel(row, "Unit" + std::to_string(index + 1),
-                                  At({0.5f, 0.5f}, {(static_cast<float>(index) - 1.f) * 350.f, 0.f}, {330.f, 560.f}),
+                                  At({0.5f, 0.5f}, {(static_cast<float>(index) - 1.f) * 350.f, 0.f}, {330.f, 500.f}),
                                   kPaneColour)
                                 ->gameObject();
     auto* item = card.AddComponent<UnitItem>();
@@ -109,16 +111,16 @@ void BuildUnitCard(eng::GameObject& row, int index) {
     detail.tag = "SecondItem";
     Label(detail, "Text", Fill(), "i", 34);
 
-    eng::GameObject* stats = Node(card, "Stats", At({0.5f, 0.f}, {0.f, 100.f}, {310.f, 170.f}));
-    Icon(*stats, "HpIcon", At({0.f, 1.f}, {40.f, -40.f}, {50.f, 50.f}), LoadSprite("Sprites/UI/Heart"));
-    item->hp = Label(*stats, "Hp", At({0.f, 1.f}, {180.f, -40.f}, {220.f, 60.f}), "", 40, eng::Color::white(),
+    eng::GameObject* stats = Node(card, "Stats", At({0.5f, 0.f}, {0.f, 65.f}, {310.f, 120.f}));
+    Icon(*stats, "HpIcon", At({0.f, 1.f}, {40.f, -30.f}, {44.f, 44.f}), LoadSprite("Sprites/UI/Heart"));
+    item->hp = Label(*stats, "Hp", At({0.f, 1.f}, {180.f, -30.f}, {220.f, 50.f}), "", 40, eng::Color::white(),
                      eng::TextAnchor::MiddleLeft);
-    Icon(*stats, "DamageIcon", At({0.f, 0.f}, {40.f, 40.f}, {50.f, 50.f}), LoadSprite("Sprites/UI/Sword"));
-    item->damage = Label(*stats, "Damage", At({0.f, 0.f}, {180.f, 40.f}, {220.f, 60.f}), "", 40, eng::Color::white(),
+    Icon(*stats, "DamageIcon", At({0.f, 0.f}, {40.f, 30.f}, {44.f, 44.f}), LoadSprite("Sprites/UI/Sword"));
+    item->damage = Label(*stats, "Damage", At({0.f, 0.f}, {180.f, 30.f}, {220.f, 50.f}), "", 40, eng::Color::white(),
                          eng::TextAnchor::MiddleLeft);
     item->infoUnit = stats;
 
-    item->unlockBtn = Panel(card, "Unlock", At({0.5f, 0.f}, {0.f, 130.f}, {280.f, 100.f}), kGreen, true);
+    item->unlockBtn = Panel(card, "Unlock", At({0.5f, 0.f}, {0.f, 65.f}, {280.f, 100.f}), kGreen, true);
     item->unlockBtn->gameObject().tag = "FirstItem";
     // The unaffordable look lies inside and is tagged alike: its tap opens the popup.
     item->lockBtn = Panel(item->unlockBtn->gameObject(), "Locked", Fill(), kGrey, true);
@@ -145,7 +147,7 @@ UpgradesPane* BuildUpgradesPane(eng::GameObject& panes) {
     auto* upgrades = pane.AddComponent<UpgradesPane>();
     eng::Text* hp = nullptr;
     eng::Text* atk = nullptr;
-    BoostLabels(pane, 40.f, hp, atk);
+    BoostLabels(pane, 30.f, hp, atk);
     upgrades->hpBoost = hp;
     upgrades->atkBoost = atk;
 
@@ -168,13 +170,12 @@ UpgradesPane* BuildUpgradesPane(eng::GameObject& panes) {
     upgrades->lockBaseBtn = base.lock;
     upgrades->coinUpgradeBase = base.price;
 
-    eng::Text* hint = Label(pane, "TutorNotice", At({0.5f, 1.f}, {0.f, -530.f}, {900.f, 60.f}),
+    eng::Text* hint = Label(pane, "TutorNotice", At({0.5f, 1.f}, {0.f, -475.f}, {900.f, 50.f}),
                             "More food every second: summon more, sooner!", 38, Rgb(0xFFE14D));
     hint->gameObject().SetActive(false);
     upgrades->tutorNotice = &hint->gameObject();
 
-    Label(pane, "UnitsTitle", At({0.5f, 1.f}, {0.f, -600.f}, {600.f, 50.f}), "Units", 44, kSubtle);
-    eng::GameObject* row = Node(pane, "Units", At({0.5f, 1.f}, {0.f, -930.f}, {1030.f, 560.f}));
+    eng::GameObject* row = Node(pane, "Units", At({0.5f, 1.f}, {0.f, -770.f}, {1030.f, 500.f}));
     for (int i = 0; i < kUnitCards; ++i) BuildUnitCard(*row, i);
     return upgrades;
 }
@@ -182,12 +183,12 @@ UpgradesPane* BuildUpgradesPane(eng::GameObject& panes) {
 // --- the evolution tab -----------------------------------------------------------------------
 
 BattleItem* BuildStageCard(eng::GameObject& parent, const char* name, float x, const char* caption) {
-    eng::GameObject& card = Panel(parent, name, At({0.5f, 1.f}, {x, -460.f}, {420.f, 520.f}), kPaneColour)->gameObject();
+    eng::GameObject& card = Panel(parent, name, At({0.5f, 1.f}, {x, -400.f}, {420.f, 450.f}), kPaneColour)->gameObject();
     auto* item = card.AddComponent<BattleItem>();
-    item->nameBattle = Label(card, "Name", At({0.5f, 1.f}, {0.f, -40.f}, {380.f, 60.f}), "", 42);
+    item->nameBattle = Label(card, "Name", At({0.5f, 1.f}, {0.f, -35.f}, {380.f, 50.f}), "", 42);
     // Sized by the stage's icon: its native size, scaled 1.5.
-    item->icon = Panel(card, "Icon", At({0.5f, 1.f}, {0.f, -260.f}, {200.f, 200.f}), eng::Color::white());
-    Label(card, "Caption", At({0.5f, 0.f}, {0.f, 50.f}, {380.f, 50.f}), caption, 36, kSubtle);
+    item->icon = Panel(card, "Icon", At({0.5f, 1.f}, {0.f, -225.f}, {200.f, 200.f}), eng::Color::white());
+    Label(card, "Caption", At({0.5f, 0.f}, {0.f, 35.f}, {380.f, 40.f}), caption, 36, kSubtle);
     return item;
 }
 
@@ -198,7 +199,7 @@ struct ActionLooks {
     eng::GameObject* disabled = nullptr;
 };
 ActionLooks BuildAction(eng::GameObject& parent, const char* name, const char* caption, EvolutionPane& pane) {
-    const Place place = At({0.5f, 1.f}, {0.f, -820.f}, {520.f, 140.f});
+    const Place place = At({0.5f, 1.f}, {0.f, -705.f}, {520.f, 120.f});
     eng::Button* button = ButtonObj(parent, name, place, {.colour = kGreen});
     OnClick(*button, &pane, &EvolutionPane::Evolve);
     Label(button->gameObject(), "Text", At({0.f, 0.5f}, {150.f, 0.f}, {240.f, 100.f}), caption, 56);
@@ -221,15 +222,15 @@ EvolutionPane* BuildEvolutionPane(eng::GameObject& panes) {
     auto* evolution = pane->AddComponent<EvolutionPane>();
 
     eng::GameObject* evolve = Node(*pane, "EvolveView", Fill());
-    evolution->timelineTxt = Label(*evolve, "Timeline", At({0.5f, 1.f}, {0.f, -40.f}, {600.f, 60.f}), "", 52);
-    evolution->difficultTxt = Label(*evolve, "Difficulty", At({0.5f, 1.f}, {0.f, -100.f}, {600.f, 50.f}), "", 38, kSubtle);
+    evolution->timelineTxt = Label(*evolve, "Timeline", At({0.5f, 1.f}, {0.f, -35.f}, {600.f, 50.f}), "", 52);
+    evolution->difficultTxt = Label(*evolve, "Difficulty", At({0.5f, 1.f}, {0.f, -85.f}, {600.f, 40.f}), "", 38, kSubtle);
     eng::Text* hp = nullptr;
     eng::Text* atk = nullptr;
-    BoostLabels(*evolve, 160.f, hp, atk);
+    BoostLabels(*evolve, 135.f, hp, atk);
     evolution->hpBoost = hp;
     evolution->atkBoost = atk;
     evolution->curBattle = BuildStageCard(*evolve, "CurrentStage", -270.f, "Now");
-    Label(*evolve, "Step", At({0.5f, 1.f}, {0.f, -460.f}, {100.f, 100.f}), ">", 80, Rgb(0xFFE14D));
+    Label(*evolve, "Step", At({0.5f, 1.f}, {0.f, -400.f}, {100.f, 100.f}), ">", 80, Rgb(0xFFE14D));
     evolution->nextBattle = BuildStageCard(*evolve, "NextStage", 270.f, "Next");
     const ActionLooks evolveLooks = BuildAction(*evolve, "Evolve", "Evolve", *evolution);
     evolution->evolveBtn = evolveLooks.enabled;
@@ -239,20 +240,20 @@ EvolutionPane* BuildEvolutionPane(eng::GameObject& panes) {
     evolution->goldEvolveTxt = price;
     PriceTag(*evolveLooks.disabled, price);
     evolution->goldEvolveTxt1 = price;
-    evolution->conditionEvoleTxt = Label(*evolve, "Condition", At({0.5f, 1.f}, {0.f, -930.f}, {700.f, 50.f}), "", 38, kSubtle);
+    evolution->conditionEvoleTxt = Label(*evolve, "Condition", At({0.5f, 1.f}, {0.f, -795.f}, {700.f, 40.f}), "", 38, kSubtle);
     evolution->evolveObjs.emplace_back(evolve);
 
     eng::GameObject* travel = Node(*pane, "TravelView", Fill());
     travel->SetActive(false);
-    evolution->travelTxt = Label(*travel, "Travel", At({0.5f, 1.f}, {0.f, -200.f}, {900.f, 90.f}), "", 64, Rgb(0xFFE14D));
-    Icon(*travel, "Missile", At({0.5f, 1.f}, {0.f, -480.f}, {150.f, 300.f}), LoadSprite("Sprites/UI/Missile"));
+    evolution->travelTxt = Label(*travel, "Travel", At({0.5f, 1.f}, {0.f, -150.f}, {900.f, 90.f}), "", 64, Rgb(0xFFE14D));
+    Icon(*travel, "Missile", At({0.5f, 1.f}, {0.f, -400.f}, {150.f, 300.f}), LoadSprite("Sprites/UI/Missile"));
     const ActionLooks travelLooks = BuildAction(*travel, "Travel", "Travel", *evolution);
     evolution->travelBtn = travelLooks.enabled;
     evolution->unTravelBtn = travelLooks.disabled;
-    evolution->conditionTravelTxt = Label(*travel, "Condition", At({0.5f, 1.f}, {0.f, -930.f}, {700.f, 50.f}), "", 38, kSubtle);
+    evolution->conditionTravelTxt = Label(*travel, "Condition", At({0.5f, 1.f}, {0.f, -795.f}, {700.f, 40.f}), "", 38, kSubtle);
     evolution->travelObjs.emplace_back(travel);
 
-    eng::Button* chart = ButtonObj(*pane, "ChartButton", At({0.5f, 1.f}, {0.f, -1040.f}, {360.f, 110.f}),
+    eng::Button* chart = ButtonObj(*pane, "ChartButton", At({0.5f, 1.f}, {0.f, -885.f}, {360.f, 100.f}),
                                    {.colour = kBlue, .text = "Timeline", .fontSize = 44});
     OnClick(*chart, evolution, &EvolutionPane::ShowTimelineChart);
     return evolution;
@@ -269,13 +270,13 @@ UIScreen* BuildUpgradesScreen(eng::GameObject& parent, MainParts& parts) {
                                ->gameObject();
     bar.tag = EventHolder::kBackgroundTag;
     eng::GameObject& upgradesTab = Tab(bar, "UpgradesTab", 0.255f);
-    Label(upgradesTab, "Label", kTabFace, "Upgrades", 44);
+    Label(upgradesTab, "Label", kTabLabel, "Upgrades", 44);
     eng::GameObject* upgradeBadge = Badge(upgradesTab);
     Mark(upgradesTab);
 
     eng::GameObject& evolutionTab = Tab(bar, "EvolutionTab", 0.745f);
     eng::GameObject* open = Node(evolutionTab, "Unlocked", kTabFace);
-    Label(*open, "Label", Fill(), "Evolution", 44);
+    Label(*open, "Label", kTabLabel, "Evolution", 44);
     eng::GameObject* evolveBadge = Badge(*open);
     // The locked look takes the tap itself: a locked tab says so and opens nothing.
     eng::Button* locked = ButtonObj(evolutionTab, "Locked", kTabFace, {.colour = Rgb(0x0B0E14, 0.85f)}, ShowLockedToast);

@@ -1,6 +1,7 @@
 #include "tests/content/GameWorld.h"
 
 #include "content/Content.h"
+#include "content/drive/ScreenRoutes.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +23,17 @@ void GameWorld::SettleAfterLoad() {
     // The load lands at the end of this frame; the new scene's first frames run in the next,
     // and the objects those make start one frame later.
     RunFrames(3);
+}
+
+std::string GameWorld::Walk(std::string_view route) {
+    const content::drive::ScreenRoute* found = content::drive::FindRoute(route);
+    if (found == nullptr) return "no route " + std::string(route);
+    content::drive::RouteWalker walker(*found);
+    for (int frame = 0; frame < 3600 && !walker.done(); ++frame) {
+        walker.BeforeFrame();
+        RunFrames(1);
+    }
+    return walker.arrived() ? std::string() : walker.failed() ? walker.problem() : std::string("still walking");
 }
 
 UIManager& GameWorld::ui() const { return *UIManager::Instance(); }

@@ -34,6 +34,9 @@ public:
     [[nodiscard]] BattlePane& battlePane() const;
     [[nodiscard]] InGamePane& inGame() const { return *ui().inGamePane; }
 
+    // Walks the `--screen` route of that name by taps; "" once there, else why not.
+    [[nodiscard]] std::string Walk(std::string_view route);
+
     // The first object of that name below `root` (inactive ones included), or null.
     [[nodiscard]] static eng::GameObject* Find(eng::GameObject& root, std::string_view name);
     // "" when `obj` (or one of its children) is the top-most pointer target at its centre, else

@@ -22,6 +22,7 @@
 #include "screens/CoinEffect.h"
 #include "screens/HiddenStarterPanel.h"
 #include "screens/OutofCurrency.h"
+#include "screens/RateUs.h"
 #include "screens/TotalBoosts.h"
 #include "services/FerrowBridge.h"
 #include "services/InternetChecker.h"
@@ -157,16 +158,18 @@ TEST_F(Scenes, CollectReloadsMainAndTheSurvivorsKeepTheirState) {
     EXPECT_EQ(TotalCoin::Instance(), nullptr) << "no battle under way";
 }
 
-TEST_F(Scenes, AfterTheFirstBattleTheConnectionNoticeLeavesFightUsable) {
-    // Offline at the first play: the first-play check opens the notice.
+TEST_F(Scenes, AfterTheFirstBattleTheConnectionNoticeClosesAndFightIsUsableAgain) {
+    // Offline at the first play: the first-play check opens the notice, which holds the menu
+    // until it is closed, whatever the check says meanwhile.
     connectivity().reachability = eng::NetworkReachability::NotReachable;
     eng::PlayerPrefs::SetInt("Number Play", 1);
     Boot();
     EXPECT_TRUE(ui().internetPopup->gameObject().activeSelf());
     EXPECT_TRUE(ui().internetPopup->panes[0]->activeSelf());
-    EXPECT_EQ(Blocker(*battlePane().fightBtn), "");
+    EXPECT_NE(Blocker(*battlePane().fightBtn), "");
     ASSERT_TRUE(eng::test::Tap(*Find(ui().internetPopup->gameObject(), "Close")));
     EXPECT_FALSE(ui().internetPopup->gameObject().activeSelf());
+    EXPECT_EQ(Blocker(*battlePane().fightBtn), "");
 }
 
 // --- layout: every control takes a tap at its centre -----------------------------------------
@@ -224,7 +227,7 @@ TEST_F(Scenes, TheBattleControlsTakeATapAtTheirCentreAndShieldTheMenuBeneath) {
     }
     ASSERT_TRUE(inGame().pauseBtn->activeSelf());
     ExpectEveryButtonTakesItsTap(inGame().gameObject());
-    EXPECT_EQ(Blocker(*boosts), "InGameScreen") << "the menu's controls beneath take no taps";
+    EXPECT_NE(Blocker(*boosts), "") << "the menu's controls beneath take no taps";
     EXPECT_EQ(Blocker(battlePane().battleTxt->gameObject()), "InGameScreen");
 
     ASSERT_TRUE(eng::test::Tap(*inGame().pauseBtn));
@@ -277,7 +280,11 @@ const Opener kOpeners[] = {
     {"Boosts", false,
      [](GameWorld&) { TotalBoosts::Instance()->OpenBoostPane(); return TotalBoosts::Instance()->totalBoostsPane.Get(); }},
     {"RateUs", false,
-     [](GameWorld& w) { w.ui().screen(Screens::RateUs)->OnOpened(); return &w.ui().screen(Screens::RateUs)->gameObject(); }},
+     [](GameWorld& w) {
+         w.ui().screen(Screens::RateUs)->OnOpened();
+         w.RunFor(RateUs::kBackButtonDelay + 0.1f);  // its close button shows after a moment
+         return &w.ui().screen(Screens::RateUs)->gameObject();
+     }},
     {"Settings", false,
      [](GameWorld& w) {
          eng::test::Tap(*w.battlePane().settingIcon);

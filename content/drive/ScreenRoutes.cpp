@@ -1,0 +1,228 @@
+#include "content/drive/ScreenRoutes.h"
+
+#include "content/Content.h"
+#include "content/drive/Taps.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "screens/BattlePane.h"
+#include "screens/MenuPane_GridEvent.h"
+#include "screens/RateUs.h"
+#include "screens/Spin.h"
+#include "screens/TimeLineChart.h"
+#include "screens/UIManager.h"
+#include "screens/UnitDetail.h"
+
+namespace content::drive {
+namespace {
+
+constexpr int kSettleFrames = 30;  // half a second: a screen refreshes two frames after it opens
+
+UIManager* Ui() { return UIManager::Instance(); }
+
+eng::GameObject* ScreenObject(Screens screen) {
+    UIScreen* s = Ui() != nullptr ? Ui()->screen(screen) : nullptr;
+    return s != nullptr ? &s->gameObject() : nullptr;
+}
+
+bool Open(Screens screen) {
+    eng::GameObject* s = ScreenObject(screen);
+    return s != nullptr && s->activeInHierarchy();
+}
+
+eng::GameObject* Shown(eng::GameObject* obj) { return obj != nullptr && obj->activeInHierarchy() ? obj : nullptr; }
+
+eng::GameObject* InScreen(Screens screen, std::string_view path) {
+    eng::GameObject* s = ScreenObject(screen);
+    return s != nullptr ? Shown(FindPath(*s, path)) : nullptr;
+}
+
+eng::GameObject* BarEntry(Screens screen) {
+    MenuPane_GridEvent* bar = Ui() != nullptr ? Ui()->mainMenu.Get() : nullptr;
+    const auto i = static_cast<size_t>(screen);
+    return bar != nullptr && i < bar->items.size() ? Shown(bar->items[i].Get()) : nullptr;
+}
+
+eng::GameObject* BarLock(Screens screen) {
+    MenuPane_GridEvent* bar = Ui() != nullptr ? Ui()->mainMenu.Get() : nullptr;
+    if (bar == nullptr) return nullptr;
+    switch (screen) {
+        case Screens::Dungeons: return Shown(bar->dungeonLock.Get());
+        case Screens::Upgrades: return Shown(bar->upgradeLock.Get());
+        case Screens::Item: return Shown(bar->itemLock.Get());
+        case Screens::Shop: return Shown(bar->shopLock.Get());
+        default: return nullptr;
+    }
+}
+
+BattlePane* Battle() {
+    eng::GameObject* s = ScreenObject(Screens::Battle);
+    return s != nullptr ? s->GetComponent<BattlePane>() : nullptr;
+}
+
+bool UpgradesTabOpen() { return InScreen(Screens::Upgrades, "Body/Panes/UpgradesPane") != nullptr; }
+bool EvolutionTabOpen() { return InScreen(Screens::Upgrades, "Body/Panes/EvolutionPane") != nullptr; }
+
+eng::GameObject* SpinPopup() {
+    Spin* spin = eng::FindObjectOfType<Spin>();
+    return spin != nullptr ? FindChild(spin->gameObject(), "Popup", true) : nullptr;
+}
+
+// The steps of the routes, each a tap.
+RouteStep ToBarScreen(Screens screen, const char* what, std::function<bool()> arrived) {
+    return {what, [screen] { return BarEntry(screen); }, [screen] { return BarLock(screen); }, std::move(arrived)};
+}
+
+RouteStep ToUpgradesScreen() {
+    return ToBarScreen(Screens::Upgrades, "the Upgrades entry",
+                       [] { return Open(Screens::Upgrades) && (UpgradesTabOpen() || EvolutionTabOpen()); });
+}
+
+RouteStep ToUpgradesTab() {
+    return {"the Upgrades tab", [] { return InScreen(Screens::Upgrades, "Body/Tabs/UpgradesTab"); }, {}, UpgradesTabOpen};
+}
+
+RouteStep ToEvolutionTab() {
+    return {"the Evolution tab", [] { return InScreen(Screens::Upgrades, "Body/Tabs/EvolutionTab"); },
+            [] { return InScreen(Screens::Upgrades, "Body/Tabs/EvolutionTab/Locked"); }, EvolutionTabOpen};
+}
+
+RouteStep ToSettings() {
+    return {"the Settings shortcut", [] { return Battle() != nullptr ? Shown(Battle()->settingIcon.Get()) : nullptr; }, {},
+            [] { return Open(Screens::Setting); }};
+}
+
+std::vector<ScreenRoute> BuildRoutes() {
+    std::vector<ScreenRoute> routes;
+    routes.push_back({"upgrades", {ToUpgradesScreen(), ToUpgradesTab()}});
+    routes.push_back({"evolution", {ToUpgradesScreen(), ToEvolutionTab()}});
+    routes.push_back({"chart",
+                      {ToUpgradesScreen(), ToEvolutionTab(),
+                       {"the Timeline button", [] { return InScreen(Screens::Upgrades, "Body/Panes/EvolutionPane/ChartButton"); },
+                        {}, [] { return eng::FindObjectOfType<TimeLineChart>() != nullptr; }}}});
+    routes.push_back({"unit-detail",
+                      {ToUpgradesScreen(), ToUpgradesTab(),
+                       {"the first unit's detail control",
+                        [] { return InScreen(Screens::Upgrades, "Body/Panes/UpgradesPane/Units/Unit1/Detail"); }, {},
+                        [] {
+                            UnitDetail* detail = UnitDetail::Instance();
+                            return detail != nullptr && Shown(detail->mainPane.Get()) != nullptr;
+                        }}}});
+    // The other screens' routes come with their screens.
+    for (const char* name : {"cards", "card-detail", "summoning", "dungeons", "dungeon-detail", "zombie-rush", "shop"}) {
+        routes.push_back({name, {}});
+    }
+    routes.push_back({"settings", {ToSettings()}});
+    routes.push_back({"rate",
+                      {ToSettings(),
+                       {"the Rate us button", [] { return InScreen(Screens::Setting, "Body/Card/Rate"); }, {},
+                        [] { return Open(Screens::RateUs); }}}});
+    routes.push_back({"spin",
+                      {{"the Spin shortcut", [] { return Battle() != nullptr ? Shown(Battle()->spinIcon.Get()) : nullptr; },
+                        {}, [] { return Shown(SpinPopup()) != nullptr; }}}});
+    return routes;
+}
+
+}  // namespace
+
+const std::vector<ScreenRoute>& ScreenRoutes() {
+    static const std::vector<ScreenRoute> routes = BuildRoutes();
+    return routes;
+}
+
+const ScreenRoute* FindRoute(std::string_view name) {
+    for (const ScreenRoute& r : ScreenRoutes()) {
+        if (r.name == name) return &r;
+    }
+    return nullptr;
+}
+
+std::string RouteNames() {
+    std::string names;
+    for (const ScreenRoute& r : ScreenRoutes()) names += (names.empty() ? "" : ", ") + r.name;
+    return names;
+}
+
+RouteWalker::RouteWalker(const ScreenRoute& route, float patience) : route_(route), patience_(patience) {
+    if (!route_.built()) Fail("the " + route_.name + " screen is not built yet");
+}
+
+void RouteWalker::Fail(std::string why) {
+    problem_ = std::move(why);
+    state_ = State::Failed;
+}
+
+bool RouteWalker::Impatient() {
+    const float now = eng::Time::time();
+    if (since_ < 0.f) since_ = now;
+    return now - since_ > patience_;
+}
+
+void RouteWalker::BeforeFrame() {
+    if (done()) return;
+    if (AnswerServicesScreen()) return;
+    if (eng::SceneManager::GetActiveScene().name() != kMainScene || Ui() == nullptr) return;
+    switch (state_) {
+        case State::Starting: {
+            // The menu opens on the battle screen, now and then with the rating prompt over it.
+            if (!Open(Screens::Battle)) return;
+            if (Open(Screens::RateUs)) {
+                auto* rate = ScreenObject(Screens::RateUs)->GetComponent<RateUs>();
+                if (rate != nullptr && Shown(rate->backBtn.Get()) != nullptr) Tap(*rate->backBtn);
+                return;
+            }
+            state_ = State::Walking;
+            since_ = -1.f;
+            [[fallthrough]];
+        }
+        case State::Walking: {
+            const RouteStep& step = route_.steps[step_];
+            if (step.arrived && step.arrived()) {
+                state_ = State::Tapped;
+                return;
+            }
+            if (step.lock) {
+                if (eng::GameObject* lock = step.lock()) {
+                    Fail(step.what + " is locked (" + lock->name + ")");
+                    return;
+                }
+            }
+            eng::GameObject* control = step.control ? step.control() : nullptr;
+            if (control != nullptr && Tap(*control)) {
+                state_ = State::Tapped;
+                since_ = -1.f;
+                return;
+            }
+            if (!Impatient()) return;
+            if (control == nullptr) {
+                Fail(step.what + " is not on screen");
+            } else {
+                eng::GameObject* top = TopAt(*control);
+                Fail(step.what + " is covered by " + (top != nullptr ? top->name : std::string("nothing")));
+            }
+            return;
+        }
+        case State::Tapped: {
+            const RouteStep& step = route_.steps[step_];
+            if (!step.arrived || step.arrived()) {
+                since_ = -1.f;
+                if (++step_ < route_.steps.size()) {
+                    state_ = State::Walking;
+                } else {
+                    state_ = State::Settling;
+                    settle_ = kSettleFrames;
+                }
+                return;
+            }
+            if (Impatient()) Fail(step.what + " was tapped and nothing opened");
+            return;
+        }
+        case State::Settling:
+            if (--settle_ <= 0) state_ = State::Arrived;
+            return;
+        case State::Arrived:
+        case State::Failed: return;
+    }
+}
+
+}  // namespace content::drive

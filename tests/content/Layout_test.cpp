@@ -1,0 +1,151 @@
+// Every screen of "Main" as a player sees it at 1080 x 1920: no two widgets on show overlap
+// unless one holds the other. Each row reaches its screen the way a player does, by taps; a
+// screen's route joins the table when the screen is built.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/Food.h"
+#include "battle/WinPopup.h"
+#include "content/drive/ScreenRoutes.h"
+#include "engine/app/Screen.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "screens/EvolutionPane.h"
+#include "screens/OutofCurrency.h"
+#include "screens/TimeLineChart.h"
+#include "screens/TotalBoosts.h"
+#include "services/InternetConection.h"
+#include "tests/content/GameWorld.h"
+#include "tests/support/Layout.h"
+#include "tests/support/Pointer.h"
+
+using content_test::GameWorld;
+
+namespace {
+
+// A store as a player has it after some battles: every bar entry open, coins to spend, the
+// tutorial hints of the first visits still to come.
+void Played() {
+    eng::PlayerPrefs::SetInt("Number Play", 5);
+    eng::PlayerPrefs::SetString("Coin", "300");
+}
+
+struct LayoutCase {
+    const char* name;
+    std::function<void()> store;                  // before the boot
+    const char* route;                            // "" for the menu as it opens
+    std::function<void(GameWorld&)> then = nullptr;  // after the route: open a popup, start a battle...
+};
+
+void Fight(GameWorld& w) {
+    ASSERT_TRUE(eng::test::Tap(*w.battlePane().fightBtn));
+    w.RunFrames(2);
+}
+
+const LayoutCase kCases[] = {
+    {"FreshMenu", [] {}, ""},
+    {"PlayedMenu", Played, ""},
+    {"Battle",
+     [] { eng::PlayerPrefs::SetInt("Number Play", 2); },
+     "",
+     [](GameWorld& w) {
+         Fight(w);
+         Food::Instance()->food = 3;  // every button affordable: their hint arrows show
+         w.RunFor(6.f);               // the first wave's toast is on show
+     }},
+    {"BattleWon", Played, "",
+     [](GameWorld& w) {
+         Fight(w);
+         w.ui().winPopup->Show();
+         w.RunFrames(2);
+     }},
+    {"GiveUp", Played, "",
+     [](GameWorld& w) {
+         Fight(w);
+         w.inGame().OpenEndBattle();
+         w.RunFrames(1);
+     }},
+    {"Upgrades", Played, "upgrades"},
+    {"UpgradesFirstVisit",
+     [] {
+         Played();
+         eng::PlayerPrefs::SetString("Coin", "9");  // one food upgrade: the hint arrow, then the hint
+     },
+     "upgrades",
+     [](GameWorld& w) {
+         eng::GameObject* food = GameWorld::Find(w.ui().screen(Screens::Upgrades)->gameObject(), "Upgrade");
+         ASSERT_NE(food, nullptr);
+         ASSERT_TRUE(eng::test::Tap(*food));
+         w.RunFrames(3);
+     }},
+    {"Evolution",
+     [] {
+         Played();
+         eng::PlayerPrefs::SetInt("BattleEnemyInTimeLine", 2);  // battle 1 won: free
+     },
+     "evolution"},
+    {"EvolutionLocked",
+     [] {
+         Played();
+         eng::PlayerPrefs::SetInt("BattleInTimeLine", 3);  // neither won nor paid for
+     },
+     "evolution"},
+    {"Travel",
+     [] {
+         Played();
+         eng::PlayerPrefs::SetInt("BattleInTimeLine", 6);
+         eng::PlayerPrefs::SetInt("BattleEnemyInTimeLine", 7);
+     },
+     "evolution"},
+    {"Chart", Played, "chart"},
+    {"EvolvedChart",
+     [] {
+         Played();
+         eng::PlayerPrefs::SetInt("BattleEnemyInTimeLine", 2);
+     },
+     "evolution",
+     [](GameWorld& w) {
+         eng::GameObject* evolve = GameWorld::Find(w.ui().screen(Screens::Upgrades)->gameObject(), "Evolve");
+         ASSERT_NE(evolve, nullptr);
+         ASSERT_TRUE(eng::test::Tap(*evolve));
+         w.RunFor(TimeLineChart::kEvolveSeconds + 0.2f);
+     }},
+    {"UnitDetail", Played, "unit-detail"},
+    {"Settings", Played, "settings"},
+    {"Rate", Played, "rate", [](GameWorld& w) { w.RunFor(1.5f); }},
+    {"Spin", Played, "spin"},
+    {"Boosts", Played, "", [](GameWorld&) { TotalBoosts::Instance()->OpenBoostPane(); }},
+    {"OutOfCurrency", Played, "upgrades", [](GameWorld& w) { w.ui().outofCurrency->OpenPane(CurrencyType::Coin); }},
+    {"NoInternet", Played, "", [](GameWorld& w) { w.ui().internetPopup->OpenNoInternetNotice(); }},
+};
+
+class ScreenLayout : public GameWorld, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(ScreenLayout, NoTwoWidgetsOnShowOverlapUnlessOneHoldsTheOther) {
+    const LayoutCase& c = GetParam();
+    ASSERT_EQ(eng::Screen::width(), 1080);
+    ASSERT_EQ(eng::Screen::height(), 1920);
+    c.store();
+    Boot();
+    if (*c.route != '\0') {
+        ASSERT_EQ(Walk(c.route), "") << c.route;
+    }
+    if (c.then) c.then(*this);
+    RunFrames(1);
+    EXPECT_EQ(eng::test::OverlappingWidgets(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Main, ScreenLayout, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The screens whose routes are built are all in the table above (a new route adds its row).
+TEST(ScreenLayoutTable, CoversEveryBuiltRoute) {
+    for (const content::drive::ScreenRoute& route : content::drive::ScreenRoutes()) {
+        if (!route.built()) continue;
+        bool found = false;
+        for (const LayoutCase& c : kCases) found = found || route.name == c.route;
+        EXPECT_TRUE(found) << route.name;
+    }
+}
+
+}  // namespace
