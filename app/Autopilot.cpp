@@ -33,6 +33,7 @@ namespace {
 constexpr float kSummonInterval = 0.5f;
 constexpr float kResultPause = 1.f;
 constexpr float kFoodAdAfter = 20.f;  // seconds into a battle at which the bot watches the food ad
+constexpr float kMenuStepSeconds = 60.f;  // a menu step that takes longer stops the run
 
 AdsAdnetManager* Ads() {
     AdnetBridge* bridge = AdnetBridge::instance.Get();
@@ -159,15 +160,40 @@ void Autopilot::BeforeFrame() {
                 std::fflush(stdout);
                 if (static_cast<int>(reports_.size()) >= def_.battles) finished_ = true;
                 state_ = State::Menu;
+                step_ = 0;
             }
             break;
     }
+}
+
+bool Autopilot::MenuStepsDone() {
+    while (step_ < steps_.size()) {
+        BotStep& step = *steps_[step_];
+        if (!stepRunning_) {
+            if (!step.Wanted()) {
+                ++step_;
+                continue;
+            }
+            stepRunning_ = true;
+            stepStart_ = eng::Time::time();
+        }
+        if (eng::Time::time() - stepStart_ > kMenuStepSeconds) {
+            problem_ = std::string("stuck at ") + step.name() + " for " + std::to_string(static_cast<int>(kMenuStepSeconds)) + " s";
+            finished_ = true;
+            return false;
+        }
+        if (!step.Run()) return false;
+        stepRunning_ = false;
+        ++step_;
+    }
+    return true;
 }
 
 void Autopilot::InMenu() {
     auto* ui = UIManager::Instance();
     auto* data = PlayerPersistentData::Instance();
     if (ui == nullptr || data == nullptr) return;
+    if (!MenuStepsDone()) return;
     UIScreen* battleScreen = ui->screen(Screens::Battle);
     if (battleScreen == nullptr || !battleScreen->gameObject().activeInHierarchy()) return;
     auto* pane = battleScreen->GetComponentInChildren<BattlePane>();

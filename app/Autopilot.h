@@ -1,6 +1,9 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "app/BotSteps.h"
 
 #include "engine/util/BigInteger.h"
 
@@ -36,8 +39,9 @@ struct AdTally {
     int sent = 0;
 };
 
-// A bot that plays through the real UI, the way a finger would: it taps Fight on the battle
-// screen; during the battle it taps the dearest unit button the food in hand pays for, at most
+// A bot that plays through the real UI, the way a finger would. Between battles it takes the
+// menu steps (BotSteps.h: the rating prompt, a done quest, the upgrades), each printing a line;
+// then it taps Fight on the battle screen; during the battle it taps the dearest unit button the food in hand pays for, at most
 // once every half second of game time, and the food-ad button once; when a result popup shows
 // it waits a second, taps "x2 Coins (Ad)" and, unless the doubled coins are banked, Collect.
 // On the services' screen it answers the consent form with Consent and closes an ad as soon as
@@ -45,7 +49,7 @@ struct AdTally {
 // frame does the rest. Each line it prints goes to `out`.
 class Autopilot {
 public:
-    explicit Autopilot(AutopilotDef def) : def_(def) {}
+    explicit Autopilot(AutopilotDef def) : def_(def), steps_(MenuSteps()) {}
 
     // Looks at the scene and queues at most one tap for the next frame.
     void BeforeFrame();
@@ -67,7 +71,14 @@ private:
     // How the ad asked for last frame went: "" while it is still undecided.
     std::string FollowAd(AdAsk& ask);
 
+    // The menu steps of this visit of the menu; false while one is still running.
+    bool MenuStepsDone();
+
     AutopilotDef def_;
+    std::vector<std::unique_ptr<BotStep>> steps_;
+    size_t step_ = 0;         // the menu step under way, or the next to ask
+    bool stepRunning_ = false;
+    float stepStart_ = 0.f;
     State state_ = State::Menu;
     std::vector<BattleReport> reports_;
     BattleReport current_;

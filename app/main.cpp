@@ -12,6 +12,7 @@
 #include "app/RunRunner.h"
 #include "battle/PlayerPersistentData.h"
 #include "content/Content.h"
+#include "content/drive/ScreenRoutes.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/app/FakeConnectivity.h"
@@ -30,6 +31,9 @@
 #endif
 
 namespace {
+
+// The most frames a walk to a screen may take (a minute of game time).
+constexpr int kScreenFrames = 3600;
 
 constexpr const char* kHelp = R"(usage: gorran <command> [options]
 
@@ -50,7 +54,12 @@ options of play:
   --content DIR       the game's content folder, which holds resources/ (default: the one
                       installed with gorran, under <prefix>/share/gorran/content, else the
                       source tree's content/ folder)
-  --screenshot FILE   let the bot play and render frame --frames (default 600) to a PNG, then exit
+  --screenshot FILE   let the bot play and render frame --frames (default 600) to a PNG, then exit;
+                      with --screen, render the screen once the taps have reached it
+  --screen NAME       tap the way to a screen of the menu (upgrades, evolution, chart, unit-detail,
+                      cards, card-detail, summoning, dungeons, dungeon-detail, zombie-rush, shop,
+                      settings, rate, spin), then draw it (--screenshot) or open the window on it;
+                      headless it says whether it got there. A lock on the way stops it, named
   --sdk FILE          how the simulated ad, consent, analytics and store services behave
                       (default: sdk.json in the content folder)
   --events FILE       write every analytics event as a JSON line: frame, game time, name,
@@ -77,6 +86,7 @@ struct Options {
     std::string content;
     std::string sdk;
     std::string events;
+    std::string screen;
 };
 
 std::optional<int> ParseInt(std::string_view text) {
@@ -122,17 +132,19 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             int f = 0;
             if (!number(f, 1)) return false;
             o.frames = f;
-        } else if (a == "--prefs" || a == "--screenshot" || a == "--content" || a == "--sdk" || a == "--events") {
+        } else if (a == "--prefs" || a == "--screenshot" || a == "--content" || a == "--sdk" || a == "--events" ||
+                   a == "--screen") {
             auto v = value();
             if (!v || v->empty()) {
                 std::fprintf(stderr, "gorran: %.*s needs a %s name\n", static_cast<int>(a.size()), a.data(),
-                             a == "--content" ? "folder" : "file");
+                             a == "--content" ? "folder" : a == "--screen" ? "screen" : "file");
                 return false;
             }
             std::string& target = a == "--prefs"        ? o.prefs
                                   : a == "--content"    ? o.content
                                   : a == "--screenshot" ? o.screenshot
                                   : a == "--sdk"        ? o.sdk
+                                  : a == "--screen"     ? o.screen
                                                         : o.events;
             target = std::string(*v);
         } else {
@@ -142,6 +154,11 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     }
     if (o.window && o.headless) {
         std::fprintf(stderr, "gorran: --window and --headless exclude each other\n");
+        return false;
+    }
+    if (!o.screen.empty() && content::drive::FindRoute(o.screen) == nullptr) {
+        std::fprintf(stderr, "gorran: --screen: no screen '%s' (one of %s)\n", o.screen.c_str(),
+                     content::drive::RouteNames().c_str());
         return false;
     }
     return true;
@@ -166,9 +183,28 @@ void SimulateWorld(eng::Engine& engine) {
         [&engine, launch] { return launch.AddSeconds(static_cast<double>(engine.clock().realMicros) / 1e6); });
 }
 
+// Walks to the screen by taps, headless; false (with the reason on stderr) when it cannot.
+bool WalkTo(eng::Engine& engine, const std::string& screen, int maxFrames) {
+    constexpr float kFrame = 1.f / 60.f;
+    content::drive::RouteWalker walker(*content::drive::FindRoute(screen));
+    for (int f = 0; f < maxFrames && !walker.done(); ++f) {
+        walker.BeforeFrame();
+        engine.Tick(kFrame);
+    }
+    if (walker.arrived()) return true;
+    std::fprintf(stderr, "gorran: --screen %s: %s\n", screen.c_str(),
+                 walker.failed() ? walker.problem().c_str() : "the way takes too long");
+    return false;
+}
+
 int RunHeadless(eng::Engine& engine, const Options& o) {
     constexpr float kFrame = 1.f / 60.f;
     SimulateWorld(engine);
+    if (!o.screen.empty()) {
+        if (!WalkTo(engine, o.screen, o.frames.value_or(kScreenFrames))) return 1;
+        std::printf("screen · %s\n", o.screen.c_str());
+        return 0;
+    }
     const auto wallStart = std::chrono::steady_clock::now();
     gorran::Autopilot pilot({.battles = o.battles});
     for (int f = 0; !pilot.Finished() && (!o.frames || f < *o.frames); ++f) {
@@ -237,6 +273,11 @@ int Play(int argc, char** argv) {
     eng::SceneManager::LoadScene(content::kFirstScene);
 
 #ifdef GORRAN_HAS_WINDOW
+    if (!o.screenshot.empty() && !o.screen.empty()) {
+        SimulateWorld(engine);
+        if (!WalkTo(engine, o.screen, o.frames.value_or(kScreenFrames))) return 1;
+        return gorran::window::RenderScreenshot(engine, 1, o.screenshot) ? 0 : 1;
+    }
     if (!o.screenshot.empty()) {
         // The bot plays meanwhile, so the picture shows a battle rather than the idle menu, on the
         // simulated network of the headless runs.
@@ -260,7 +301,21 @@ int Play(int argc, char** argv) {
     if (wantWindow && display) {
         // A person plays: the banner's probe and any web request go to the real network.
         sdk::http::SetNetworkMode(sdk::http::NetworkMode::Real);
-        return gorran::window::RunWindow(engine, {});
+        gorran::window::WindowOptions window;
+        std::optional<content::drive::RouteWalker> walker;
+        if (!o.screen.empty()) {
+            // The person watches the taps find the way, then takes over.
+            walker.emplace(*content::drive::FindRoute(o.screen));
+            window.beforeFrame = [&](int) {
+                if (walker->done()) return;
+                walker->BeforeFrame();
+                if (walker->failed()) {
+                    std::fprintf(stderr, "gorran: --screen %s: %s\n", o.screen.c_str(), walker->problem().c_str());
+                    eng::Application::Quit(1);
+                }
+            };
+        }
+        return gorran::window::RunWindow(engine, window);
     }
     if (wantWindow) std::printf("gorran: %s; playing headless with the autopilot\n", why.c_str());
 #else

@@ -14,6 +14,7 @@ int64_t Micros(float seconds) { return std::llround(static_cast<double>(seconds)
 }  // namespace
 
 void HolderButton::OnPointerDown(eng::PointerEventData& eventData) {
+    actedAtPress_ = false;
     if (!interactable) return;
     if (tf) {
         tf->SetLocalScale(tf->localScale() * kPressScale);
@@ -22,6 +23,7 @@ void HolderButton::OnPointerDown(eng::PointerEventData& eventData) {
     }
     if (!isHoldeble || eventData.button != eng::InputButton::Left) return;
     if (tf && !isClicked) {
+        actedAtPress_ = true;
         m_OnClick.Invoke();
         repeat_ = StartRoutine(Repeat());
     }
@@ -36,7 +38,11 @@ void HolderButton::OnPointerUp(eng::PointerEventData& /*eventData*/) {
 }
 
 void HolderButton::OnPointerClick(eng::PointerEventData& /*eventData*/) {
-    if (!interactable || isHoldeble) return;
+    // A press that has acted already ends in no second action, although the action may have
+    // turned holding off meanwhile (the last affordable upgrade makes the button a click one).
+    const bool acted = actedAtPress_;
+    actedAtPress_ = false;
+    if (!interactable || isHoldeble || acted) return;
     if (isActiveAndEnabled()) m_OnClick.Invoke();
 }
 

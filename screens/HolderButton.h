@@ -7,7 +7,8 @@
 
 // A button that repeats its action while held (the upgrade buttons): once at the press, then
 // 0.75 s later and every 0.1 s after that (game time) until the release. With isHoldeble off
-// it acts once per click instead, never at the press.
+// it acts once per click instead, never at the press; a press that acted is never followed by
+// a click action, whatever holding has become in between.
 class HolderButton : public eng::Behaviour,
                      public eng::IPointerDownHandler,
                      public eng::IPointerUpHandler,
@@ -39,4 +40,5 @@ public:
 private:
     [[nodiscard]] eng::Routine Repeat();
     eng::RoutineHandle repeat_;
+    bool actedAtPress_ = false;  // the current press acted at once
 };

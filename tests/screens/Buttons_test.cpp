@@ -70,6 +70,18 @@ TEST_F(ButtonsTest, NonHoldableButtonActsOncePerClickNeverAtThePress) {
     EXPECT_FLOAT_EQ(b.transform().localScale().x, 1.f);
 }
 
+// The upgrade buttons turn holding off from their own action once the coins no longer cover
+// the next step: the tap that bought the last affordable upgrade must not act a second time at
+// its click (that second act would open the out-of-coins popup over a purchase that worked).
+TEST_F(ButtonsTest, APressThatActedIsNotFollowedByAClickActionWhenItsActionEndsHolding) {
+    HolderButton& b = Make<HolderButton>();
+    b.onClick().AddListener([&b] { b.isHoldeble = false; });
+    eng::test::Tap(b.gameObject());
+    EXPECT_EQ(acts, 1);
+    eng::test::Tap(b.gameObject());  // now a click button: it acts at the click
+    EXPECT_EQ(acts, 2);
+}
+
 TEST_F(ButtonsTest, NonInteractableHolderNeitherScalesNorActs) {
     HolderButton& b = Make<HolderButton>();
     b.interactable = false;

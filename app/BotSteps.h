@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gorran {
+
+// One thing the bot does in the menu between battles, by taps only, through the real UI. Each
+// step prints one line when it has done something.
+class BotStep {
+public:
+    virtual ~BotStep() = default;
+    [[nodiscard]] virtual const char* name() const = 0;
+    // Asked once per visit of the menu, before the step runs: whether there is anything to do.
+    [[nodiscard]] virtual bool Wanted() = 0;
+    // One look before a frame, at most one tap; true once the step is over.
+    virtual bool Run() = 0;
+};
+
+// The menu steps in the order the bot takes them: the rating prompt closed, a done quest
+// claimed, the upgrades screen. A new screen adds its step here.
+[[nodiscard]] std::vector<std::unique_ptr<BotStep>> MenuSteps();
+
+}  // namespace gorran
