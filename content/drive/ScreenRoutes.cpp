@@ -17,6 +17,8 @@ namespace content::drive {
 namespace {
 
 constexpr int kSettleFrames = 30;  // half a second: a screen refreshes two frames after it opens
+constexpr int kStartFrames = 3;    // the menu's first frames, before the first look
+constexpr int kStepFrames = 3;     // after each step, before the next look
 
 UIManager* Ui() { return UIManager::Instance(); }
 
@@ -60,6 +62,9 @@ BattlePane* Battle() {
     return s != nullptr ? s->GetComponent<BattlePane>() : nullptr;
 }
 
+// The control is on show and a tap reaches it: its screen is the one on top.
+bool OnTop(eng::GameObject* control) { return control != nullptr && Reachable(*control); }
+
 bool UpgradesTabOpen() { return InScreen(Screens::Upgrades, "Body/Panes/UpgradesPane") != nullptr; }
 bool EvolutionTabOpen() { return InScreen(Screens::Upgrades, "Body/Panes/EvolutionPane") != nullptr; }
 
@@ -89,7 +94,7 @@ RouteStep ToEvolutionTab() {
 
 RouteStep ToSettings() {
     return {"the Settings shortcut", [] { return Battle() != nullptr ? Shown(Battle()->settingIcon.Get()) : nullptr; }, {},
-            [] { return Open(Screens::Setting); }};
+            [] { return OnTop(InScreen(Screens::Setting, "Body/Card/Close")); }};
 }
 
 std::vector<ScreenRoute> BuildRoutes() {
@@ -99,14 +104,18 @@ std::vector<ScreenRoute> BuildRoutes() {
     routes.push_back({"chart",
                       {ToUpgradesScreen(), ToEvolutionTab(),
                        {"the Timeline button", [] { return InScreen(Screens::Upgrades, "Body/Panes/EvolutionPane/ChartButton"); },
-                        {}, [] { return eng::FindObjectOfType<TimeLineChart>() != nullptr; }}}});
+                        {}, [] {
+                            TimeLineChart* chart = eng::FindObjectOfType<TimeLineChart>();
+                            return chart != nullptr && OnTop(FindChild(chart->gameObject(), "Close"));
+                        }}}});
     routes.push_back({"unit-detail",
                       {ToUpgradesScreen(), ToUpgradesTab(),
                        {"the first unit's detail control",
                         [] { return InScreen(Screens::Upgrades, "Body/Panes/UpgradesPane/Units/Unit1/Detail"); }, {},
                         [] {
                             UnitDetail* detail = UnitDetail::Instance();
-                            return detail != nullptr && Shown(detail->mainPane.Get()) != nullptr;
+                            return detail != nullptr && Shown(detail->mainPane.Get()) != nullptr &&
+                                   OnTop(FindChild(*detail->mainPane, "Close"));
                         }}}});
     // The other screens' routes come with their screens.
     for (const char* name : {"cards", "card-detail", "summoning", "dungeons", "dungeon-detail", "zombie-rush", "shop"}) {
@@ -116,10 +125,10 @@ std::vector<ScreenRoute> BuildRoutes() {
     routes.push_back({"rate",
                       {ToSettings(),
                        {"the Rate us button", [] { return InScreen(Screens::Setting, "Body/Card/Rate"); }, {},
-                        [] { return Open(Screens::RateUs); }}}});
+                        [] { return OnTop(InScreen(Screens::RateUs, "Body/Card/Stars/Star1")); }}}});
     routes.push_back({"spin",
                       {{"the Spin shortcut", [] { return Battle() != nullptr ? Shown(Battle()->spinIcon.Get()) : nullptr; },
-                        {}, [] { return Shown(SpinPopup()) != nullptr; }}}});
+                        {}, [] { return Shown(SpinPopup()) != nullptr && OnTop(FindChild(*SpinPopup(), "SpinButton")); }}}});
     return routes;
 }
 
@@ -164,8 +173,9 @@ void RouteWalker::BeforeFrame() {
     if (eng::SceneManager::GetActiveScene().name() != kMainScene || Ui() == nullptr) return;
     switch (state_) {
         case State::Starting: {
-            // The menu opens on the battle screen, now and then with the rating prompt over it.
-            if (!Open(Screens::Battle)) return;
+            // The menu opens on the battle screen, now and then with the rating prompt over it;
+            // its bar takes its locks off at its first frame.
+            if (!Open(Screens::Battle) || ++settle_ < kStartFrames) return;
             if (Open(Screens::RateUs)) {
                 auto* rate = ScreenObject(Screens::RateUs)->GetComponent<RateUs>();
                 if (rate != nullptr && Shown(rate->backBtn.Get()) != nullptr) Tap(*rate->backBtn);
@@ -173,6 +183,7 @@ void RouteWalker::BeforeFrame() {
             }
             state_ = State::Walking;
             since_ = -1.f;
+            settle_ = 0;
             [[fallthrough]];
         }
         case State::Walking: {
@@ -205,6 +216,9 @@ void RouteWalker::BeforeFrame() {
         case State::Tapped: {
             const RouteStep& step = route_.steps[step_];
             if (!step.arrived || step.arrived()) {
+                // What opened refreshes itself a frame or two later: the next look waits for it.
+                if (++settle_ < kStepFrames) return;
+                settle_ = 0;
                 since_ = -1.f;
                 if (++step_ < route_.steps.size()) {
                     state_ = State::Walking;

@@ -98,6 +98,8 @@ void BuildScreens(eng::GameObject& canvas, main::MainParts& parts) {
     for (int i = 0; i < main::kScreenCount; ++i) {
         parts.ui->screens[static_cast<size_t>(i)] = main::BuilderOf(static_cast<Screens>(i))(*holder, parts);
     }
+    // The rating prompt opens over every other screen, the settings that open it included.
+    parts.ui->screens[static_cast<size_t>(Screens::RateUs)]->transform().SetAsLastSibling();
 }
 
 // The panes reach the popups built after them.

@@ -263,7 +263,8 @@ EvolutionPane* BuildEvolutionPane(eng::GameObject& panes) {
 
 UIScreen* BuildUpgradesScreen(eng::GameObject& parent, MainParts& parts) {
     UIScreen* screen = ScreenRoot(parent, "UpgradesScreen", false);
-    eng::GameObject* body = Node(screen->gameObject(), "Body", Body());
+    // Opaque: the field and its bases stay out of sight behind the upgrades.
+    eng::GameObject* body = &Panel(screen->gameObject(), "Body", Body(), Rgb(0x161B27))->gameObject();
 
     eng::GameObject& bar = Panel(*body, "Tabs", At({0.5f, 1.f}, {0.f, -kTabBarHeight / 2.f}, {1000.f, kTabBarHeight}),
                                  kDeck, true)
