@@ -88,7 +88,7 @@ UIScreen* BuildRateScreen(eng::GameObject& parent, MainParts& /*parts*/) {
     card.tag = EventHolder::kBackgroundTag;
     card.transform().parent()->GetChild(0)->gameObject().tag = EventHolder::kBackgroundTag;
     auto* rate = screen->gameObject().AddComponent<RateUs>();
-    Label(card, "Title", At({0.5f, 1.f}, {0.f, -90.f}, {700.f, 100.f}), "Rate us", 64);
+    Label(card, "Title", At({0.5f, 1.f}, {0.f, -90.f}, {600.f, 100.f}), "Rate us", 64);
     Label(card, "Question", At({0.5f, 1.f}, {0.f, -190.f}, {760.f, 70.f}), "How do you like Gorran?", 44, kSubtle);
 
     eng::GameObject* stars = Node(card, "Stars", At({0.5f, 1.f}, {0.f, -360.f}, {800.f, 150.f}));
