@@ -92,6 +92,10 @@ RouteStep ToEvolutionTab() {
             [] { return InScreen(Screens::Upgrades, "Body/Tabs/EvolutionTab/Locked"); }, EvolutionTabOpen};
 }
 
+RouteStep ToBattleScreen() {
+    return ToBarScreen(Screens::Battle, "the Battle entry", [] { return Open(Screens::Battle); });
+}
+
 RouteStep ToSettings() {
     return {"the Settings shortcut", [] { return Battle() != nullptr ? Shown(Battle()->settingIcon.Get()) : nullptr; }, {},
             [] { return OnTop(InScreen(Screens::Setting, "Body/Card/Close")); }};
@@ -121,13 +125,14 @@ std::vector<ScreenRoute> BuildRoutes() {
     for (const char* name : {"cards", "card-detail", "summoning", "dungeons", "dungeon-detail", "zombie-rush", "shop"}) {
         routes.push_back({name, {}});
     }
-    routes.push_back({"settings", {ToSettings()}});
+    routes.push_back({"settings", {ToBattleScreen(), ToSettings()}});
     routes.push_back({"rate",
-                      {ToSettings(),
+                      {ToBattleScreen(), ToSettings(),
                        {"the Rate us button", [] { return InScreen(Screens::Setting, "Body/Card/Rate"); }, {},
                         [] { return OnTop(InScreen(Screens::RateUs, "Body/Card/Stars/Star1")); }}}});
     routes.push_back({"spin",
-                      {{"the Spin shortcut", [] { return Battle() != nullptr ? Shown(Battle()->spinIcon.Get()) : nullptr; },
+                      {ToBattleScreen(),
+                       {"the Spin shortcut", [] { return Battle() != nullptr ? Shown(Battle()->spinIcon.Get()) : nullptr; },
                         {}, [] { return Shown(SpinPopup()) != nullptr && OnTop(FindChild(*SpinPopup(), "SpinButton")); }}}});
     return routes;
 }
@@ -175,7 +180,8 @@ void RouteWalker::BeforeFrame() {
         case State::Starting: {
             // The menu opens on the battle screen, now and then with the rating prompt over it;
             // its bar takes its locks off at its first frame.
-            if (!Open(Screens::Battle) || ++settle_ < kStartFrames) return;
+            MenuPane_GridEvent* bar = Ui()->mainMenu.Get();
+            if (bar == nullptr || !bar->gameObject().activeInHierarchy() || ++settle_ < kStartFrames) return;
             if (Open(Screens::RateUs)) {
                 auto* rate = ScreenObject(Screens::RateUs)->GetComponent<RateUs>();
                 if (rate != nullptr && Shown(rate->backBtn.Get()) != nullptr) Tap(*rate->backBtn);
