@@ -9,6 +9,7 @@
 #include "battle/LosePopup.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "screens/UIScreen.h"
 #include "tests/content/GameWorld.h"
 #include "tests/support/Pointer.h"
 
@@ -87,6 +88,58 @@ TEST_F(FirstBattle, SteadySummoningWinsTheFirstBattleAndCollectBanksTheCoins) {
     EXPECT_EQ(count().curBattle, 2) << "the menu moves on to the next battle";
     EXPECT_EQ(battlePane().battleTxt->text(), "Battle 2");
     EXPECT_TRUE(battlePane().fightBtn->activeInHierarchy());
+}
+
+// The first steps of a new player, all by taps: battle 1, a food upgrade with its coins, then
+// the evolution that battle 1 has earned.
+TEST_F(FirstBattle, AfterTheFirstWinAnUpgradeAndAnEvolutionByTaps) {
+    Boot();
+    ASSERT_TRUE(eng::test::Tap(*battlePane().fightBtn));
+    RunFrames(1);
+    int summoned = 0;
+    FightUntilAResult(summoned);
+    ASSERT_TRUE(ui().winPopup->shown());
+    RunFor(1.f);
+    ASSERT_TRUE(eng::test::Tap(*Find(ui().winPopup->gameObject(), "Collect")));
+    SettleAfterLoad();
+    const int banked = std::stoi(eng::PlayerPrefs::GetString("Coin", "0"));
+    ASSERT_GE(banked, 8);
+
+    // The upgrades entry opened with the first battle; the bar lands on the evolution, which
+    // battle 1 has made free.
+    ASSERT_EQ(Blocker(*ui().mainMenu->items[1]), "");
+    ASSERT_TRUE(eng::test::Tap(*ui().mainMenu->items[1]));
+    RunFrames(3);
+    UIScreen& screen = *ui().screen(Screens::Upgrades);
+    ASSERT_TRUE(screen.gameObject().activeSelf());
+    GameObject* evolveButton = Find(screen.gameObject(), "Evolve");
+    ASSERT_NE(evolveButton, nullptr);
+    EXPECT_TRUE(evolveButton->activeInHierarchy());
+
+    ASSERT_TRUE(eng::test::Tap(*Find(screen.gameObject(), "UpgradesTab")));
+    RunFrames(3);
+    GameObject* food = Find(*Find(screen.gameObject(), "FoodCard"), "Upgrade");
+    ASSERT_EQ(Blocker(*food), "");
+    ASSERT_TRUE(eng::test::Tap(*food));
+    RunFrames(2);
+    EXPECT_EQ(eng::PlayerPrefs::GetString("Coin", ""), std::to_string(banked - 8));
+    EXPECT_FLOAT_EQ(eng::PlayerPrefs::GetFloat("Food Production", 0.f), 0.2f);
+
+    ASSERT_TRUE(eng::test::Tap(*Find(screen.gameObject(), "EvolutionTab")));
+    RunFrames(1);
+    ASSERT_EQ(Blocker(*evolveButton), "");
+    const eng::Ref<Base> oldBase = game().playerBase;
+    ASSERT_TRUE(eng::test::Tap(*evolveButton));
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("BattleInTimeLine", 0), 2);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("BattleEnemyInTimeLine", 0), 1);
+    EXPECT_EQ(eng::PlayerPrefs::GetString("Coin", ""), "0");
+    EXPECT_FLOAT_EQ(eng::PlayerPrefs::GetFloat("Food Production", 0.f), 0.18f) << "the upgrades start again";
+    EXPECT_FLOAT_EQ(eng::PlayerPrefs::GetFloat("Ally Base Health", 0.f), 6.f);
+    EXPECT_FLOAT_EQ(eng::PlayerPrefs::GetFloat("Coin Upgrade Food", 0.f), 8.f);
+    EXPECT_EQ(count().curBattle, 1);
+    RunFrames(1);
+    EXPECT_FALSE(oldBase) << "the display shows battle 1 with the new stage's base";
+    EXPECT_TRUE(game().playerBase);
 }
 
 }  // namespace
