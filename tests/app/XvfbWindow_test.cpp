@@ -9,6 +9,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <string_view>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -18,6 +21,13 @@
 #include "content/Content.h"
 #include "content/scenes/RunnerScene.h"
 #include "framework/ui/UIController.h"
+#include "content/drive/Taps.h"
+#include "game/SoundManager.h"
+#include "screens/HiddenStarterPanel.h"
+#include "screens/InGamePane.h"
+#include "screens/MenuPane_GridEvent.h"
+#include "screens/UpgradesPane.h"
+#include "battle/LosePopup.h"
 #include "engine/scene/SceneManager.h"
 #include "screens/BattlePane.h"
 #include "screens/UIManager.h"
@@ -41,12 +51,26 @@ namespace {
 
 using eng::GameObject;
 
+// The program of that name on the PATH, or "".
+std::string FindProgram(const char* name) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
+    for (size_t start = 0; start <= dirs.size();) {
+        const size_t end = std::min(dirs.find(':', start), dirs.size());
+        const std::filesystem::path candidate = std::filesystem::path(dirs.substr(start, end - start)) / name;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
+        start = end + 1;
+    }
+    return {};
+}
+
 // An X server of our own on a free display, for the length of one test. Xvfb picks the
 // display number itself (-displayfd) and writes it once it takes connections.
 class Xvfb {
 public:
-    Xvfb() {
-        const std::string path = Find("Xvfb");
+    // `reset`: the server resets whenever its last client leaves, as a bare Xvfb does.
+    explicit Xvfb(bool reset = false) {
+        const std::string path = FindProgram("Xvfb");
         if (path.empty()) {
             why_ = "Xvfb is not installed";
             return;
@@ -67,8 +91,13 @@ public:
                 dup2(quiet, STDOUT_FILENO);
                 dup2(quiet, STDERR_FILENO);
             }
-            execl(path.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                  "-noreset", static_cast<char*>(nullptr));
+            if (reset) {
+                execl(path.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                      static_cast<char*>(nullptr));
+            } else {
+                execl(path.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                      "-noreset", static_cast<char*>(nullptr));
+            }
             _exit(127);
         }
         close(fds[1]);
@@ -95,17 +124,6 @@ public:
     [[nodiscard]] const std::string& why() const { return why_; }
 
 private:
-    static std::string Find(const char* name) {
-        const char* path = std::getenv("PATH");
-        std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
-        for (size_t start = 0; start <= dirs.size();) {
-            const size_t end = std::min(dirs.find(':', start), dirs.size());
-            const std::filesystem::path candidate = std::filesystem::path(dirs.substr(start, end - start)) / name;
-            if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
-            start = end + 1;
-        }
-        return {};
-    }
     void Stop() {
         if (pid_ <= 0) return;
         kill(pid_, SIGTERM);
@@ -451,4 +469,155 @@ TEST_F(XvfbWindowTest, ClickingThroughTheCasualMenusInTheWindow) {
     EXPECT_TRUE(shopOpened);
 }
 
+}  // namespace gorran::window
+
+namespace gorran::window {
+namespace {
+
+// The mouse of the X server, moved and pressed by xdotool as a person's hand would: to the
+// point, press, release 0.15 s later. Each gesture runs in a child process while the window
+// goes on with its frames.
+class XMouse {
+public:
+    XMouse() : path_(FindProgram("xdotool")) {}
+    ~XMouse() { Wait(); }
+    [[nodiscard]] bool available() const { return !path_.empty(); }
+    [[nodiscard]] bool busy() {
+        if (pid_ <= 0) return false;
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == 0) return true;
+        pid_ = -1;
+        return false;
+    }
+    // A click at the engine's screen point of `window`, in the X server's root coordinates.
+    void Click(SDL_Window* window, eng::Vector2 screenPoint) {
+        int wx = 0, wy = 0;
+        SDL_GetWindowPosition(window, &wx, &wy);
+        const SDL_Point at = ViewMapping::Of(window).ToWindow(screenPoint);
+        const std::string x = std::to_string(wx + at.x), y = std::to_string(wy + at.y);
+        pid_ = fork();
+        if (pid_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            execl(path_.c_str(), "xdotool", "mousemove", "--sync", x.c_str(), y.c_str(), "sleep", "0.05", "mousedown", "1",
+                  "sleep", "0.15", "mouseup", "1", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+
+private:
+    void Wait() {
+        if (pid_ <= 0) return;
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+    }
+    std::string path_;
+    pid_t pid_ = -1;
+};
+
+// One click of the walk: the control to click once it is on top, and what the click has done.
+struct Click {
+    const char* what;
+    std::function<GameObject*()> control;
+    std::function<bool()> done;
+};
+
+GameObject* Child(GameObject* root, std::string_view name) {
+    return root != nullptr ? content::drive::FindChild(*root, name) : nullptr;
+}
+
+// A new player's first minute with the mouse, every click made through the X server on a
+// bare one (no window manager, resetting when its last client leaves), on a window opened the
+// way `gorran play --window` opens it: the start panel's OK, FIGHT, a unit button, giving up,
+// Collect, the Upgrades entry and a food upgrade.
+TEST_F(XvfbWindowTest, MouseClicksThroughTheXServerPlayTheGame) {
+    Xvfb x(/*reset=*/true);
+    if (x.display().empty()) GTEST_SKIP() << "no X server for the window test: " << x.why();
+    XMouse mouse;
+    if (!mouse.available()) GTEST_SKIP() << "xdotool is not installed (scripts/setup installs it)";
+    ScopedEnv display("DISPLAY", x.display().c_str());
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+    eng::PlayerPrefs::SetString("Coin", "100");
+
+    content::RegisterContent();
+    eng::SceneManager::LoadScene(content::kFirstScene);
+    UIManager* firstMenu = nullptr;
+    int summonsBefore = -1;
+    auto summons = [] {
+        int n = 0;
+        for (const auto& r : SoundManager::Instance()->requests()) n += r.sound == SoundName::SFX_SummonUnit;
+        return n;
+    };
+    const std::vector<Click> clicks = {
+        {"the start panel's OK",
+         [] { return HiddenStarterPanel::instance ? Child(HiddenStarterPanel::instance->panelStarter.Get(), "OK") : nullptr; },
+         [] { return !HiddenStarterPanel::instance->panelStarter->activeSelf(); }},
+        {"FIGHT",
+         [&] {
+             firstMenu = UIManager::Instance();
+             return firstMenu->screen(Screens::Battle)->GetComponent<BattlePane>()->fightBtn.Get();
+         },
+         [] { return UIManager::Instance()->screen(Screens::InGame)->gameObject().activeInHierarchy(); }},
+        {"the first unit button",
+         [&] {
+             summonsBefore = summons();
+             InGamePane* pane = UIManager::Instance()->inGamePane.Get();
+             return pane->unitItems.empty() ? nullptr : &pane->unitItems[0]->gameObject();
+         },
+         [&] { return summons() > summonsBefore; }},
+        {"Give up", [] { return Child(&UIManager::Instance()->inGamePane->gameObject(), "GiveUp"); },
+         [] { return UIManager::Instance()->inGamePane->endBattlePane->activeSelf(); }},
+        {"Yes", [] { return Child(UIManager::Instance()->inGamePane->endBattlePane.Get(), "Yes"); },
+         [] { return UIManager::Instance()->losePopup->shown(); }},
+        {"Collect", [] { return Child(&UIManager::Instance()->losePopup->gameObject(), "Collect"); },
+         [&] { return UIManager::Instance() != nullptr && UIManager::Instance() != firstMenu; }},
+        {"the Upgrades entry", [] { return UIManager::Instance()->mainMenu->items[1].Get(); },
+         [] {
+             UpgradesPane* pane = UIManager::Instance()->screen(Screens::Upgrades)->GetComponentInChildren<UpgradesPane>();
+             return pane != nullptr && pane->coinUpgradeFood->text() == "8";
+         }},
+        {"the food upgrade",
+         [] { return &UIManager::Instance()->screen(Screens::Upgrades)->GetComponentInChildren<UpgradesPane>()->unlockFoodBtn->gameObject(); },
+         [] { return eng::PlayerPrefs::GetFloat("Food Production", 0.f) > 0.19f; }},
+    };
+
+    size_t step = 0;
+    bool clicked = false;
+    WindowOptions options;
+    options.frames = 6000;
+    options.targetFrameRate = 120;
+    options.beforeFrame = [&](int) {
+        auto* backend = dynamic_cast<SdlBackend*>(&engine().Get<eng::RenderSystem>().backend());
+        ASSERT_NE(backend, nullptr);
+        if (step >= clicks.size()) {
+            eng::Application::Quit(0);
+            return;
+        }
+        if (mouse.busy() || UIManager::Instance() == nullptr) return;
+        const Click& c = clicks[step];
+        if (clicked) {
+            if (c.done()) {
+                ++step;
+                clicked = false;
+            }
+            return;
+        }
+        GameObject* control = c.control();
+        if (control == nullptr || !content::drive::Reachable(*control)) return;
+        eng::Canvas::ForceUpdateCanvases();
+        mouse.Click(backend->window(), eng::test::Rt(control).screenCenter());
+        clicked = true;
+    };
+    // As `gorran play --window` does: the display found by the probe is held for the window.
+    const DisplayHold held;
+    ASSERT_TRUE(held.ok());
+    EXPECT_EQ(RunWindow(engine(), options), 0);
+    ASSERT_EQ(step, clicks.size()) << "stuck at " << clicks[std::min(step, clicks.size() - 1)].what;
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("Number Play", 0), 1);
+    EXPECT_EQ(eng::PlayerPrefs::GetString("Coin", ""), "92");
+    EXPECT_FLOAT_EQ(eng::PlayerPrefs::GetFloat("Food Production", 0.f), 0.2f);
+}
+
+}  // namespace
 }  // namespace gorran::window
