@@ -102,7 +102,7 @@ void BuildUnitCard(eng::GameObject& row, int index) {
                                   kPaneColour)
                                 ->gameObject();
     auto* item = card.AddComponent<UnitItem>();
-    item->name = Label(card, "Name", At({0.5f, 1.f}, {-15.f, -35.f}, {230.f, 50.f}), "", 34);
+    item->name = Label(card, "Name", At({0.5f, 1.f}, {-20.f, -35.f}, {250.f, 50.f}), "", 28);
     // Sized by the unit's icon (three times its native size).
     item->icon = Panel(card, "Icon", At({0.5f, 1.f}, {0.f, -215.f}, {300.f, 300.f}), eng::Color::white());
     // A plain target, tagged for the pane, which takes the tap.

@@ -6,6 +6,7 @@
 #include "battle/LevelCount.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
+#include "battle/Notification.h"
 #include "screens/EvolutionPane.h"
 #include "screens/TimeLineChart.h"
 #include "screens/TravelAnim.h"
@@ -30,7 +31,7 @@ protected:
         Boot();
         ASSERT_EQ(Walk("evolution"), "");
     }
-    EvolutionPane& pane() { return *ui().screen(Screens::Upgrades)->GetComponentInChildren<EvolutionPane>(); }
+    EvolutionPane& pane() { return *ui().screen(Screens::Upgrades)->GetComponentInChildren<EvolutionPane>(true); }
     TimeLineChart& chart() { return *eng::FindObjectOfType<TimeLineChart>(); }
     static bool Shown(const eng::Ref<GameObject>& obj) { return obj && obj->activeInHierarchy(); }
     void TapAndFrame(GameObject& obj) {
@@ -168,6 +169,32 @@ TEST_F(Evolution, AStoredStageOutOfRangeReadsAsTheNearestStage) {
     EXPECT_TRUE(Shown(pane().travelBtn)) << "stage 6, battle 6 won";
     EXPECT_TRUE(Logged(LogLevel::Error, "Stored \"BattleInTimeLine\" 9 is out of range: read as 6"));
     EXPECT_EQ(eng::PlayerPrefs::GetInt("BattleInTimeLine", 0), 9);
+}
+
+}  // namespace
+
+namespace {
+
+// Before the second battle (and before battle 2 is reached) the evolution tab is locked: its
+// lock takes the tap, says so, and opens nothing; the route there names the lock.
+TEST_F(Evolution, ALockedTabSwallowsTheTapWithTheLockedNotice) {
+    eng::PlayerPrefs::SetInt("Number Play", 1);
+    Boot();
+    ASSERT_EQ(Walk("upgrades"), "");
+    GameObject* tab = Find(ui().screen(Screens::Upgrades)->gameObject(), "EvolutionTab");
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(Blocker(*tab), "") << "the lock lies inside the tab";
+    ASSERT_TRUE(eng::test::Tap(*tab));
+    EXPECT_EQ(ui().notification->messageText->text(), "This funtion is locking");
+    EXPECT_FALSE(pane().gameObject().activeInHierarchy());
+    EXPECT_EQ(Walk("evolution"), "the Evolution tab is locked (Locked)");
+}
+
+TEST_F(Evolution, AStoredTimelineBelowOneReadsAsTheFirst) {
+    Open(2, 1, "0", 0);
+    EXPECT_EQ(pane().timelineTxt->text(), "Timeline 1");
+    EXPECT_TRUE(Logged(LogLevel::Error, "Stored \"TimeLine\" 0 is out of range: read as 1"));
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("TimeLine", -1), 0) << "reading rewrites nothing";
 }
 
 }  // namespace
