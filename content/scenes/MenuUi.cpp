@@ -166,8 +166,10 @@ DailyQuest* BuildDailyQuest(eng::GameObject& canvas) {
                                    eng::Color::white(), eng::TextAnchor::MiddleLeft);
     Icon(banner, "GemIcon", At({1.f, 0.5f}, {-130.f, 0.f}, {60.f, 60.f}), LoadSprite("Sprites/UI/Gem"));
     item->gemClaim = Label(banner, "Gems", At({1.f, 0.5f}, {-55.f, 0.f}, {90.f, 60.f}), "0", 40);
-    // Left of the banner in the free margin, pointing at it; its tween bobs it down to -150.
-    eng::Image* arrow = Icon(banner, "Arrow", Centre({-350.f, -90.f}, {60.f, 60.f}), LoadSprite("Sprites/UI/Arrow"));
+    // Left of the banner, in the margin of its band: anchored 70 above the banner's top, so that
+    // its bob between -90 and -150 keeps it beside the banner.
+    eng::Image* arrow = Icon(banner, "Arrow", Place{{0.f, 1.7f}, {0.f, 1.7f}, {0.5f, 0.5f}, {-60.f, -90.f}, {40.f, 40.f}},
+                             LoadSprite("Sprites/UI/Arrow"));
     arrow->gameObject().SetActive(false);
     item->arrow = &RectOf(arrow->gameObject());
     return quest;

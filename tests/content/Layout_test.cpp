@@ -10,6 +10,7 @@
 #include "content/drive/ScreenRoutes.h"
 #include "engine/app/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/util/DateTime.h"
 #include "screens/EvolutionPane.h"
 #include "screens/OutofCurrency.h"
 #include "screens/TimeLineChart.h"
@@ -20,6 +21,7 @@
 #include "tests/support/Pointer.h"
 
 using content_test::GameWorld;
+using eng::GameObject;
 
 namespace {
 
@@ -64,6 +66,22 @@ const LayoutCase kCases[] = {
          Fight(w);
          w.inGame().OpenEndBattle();
          w.RunFrames(1);
+     }},
+    {"QuestClaimable",
+     [] {
+         Played();
+         // The first quest done today: its first-time arrow.
+         const eng::DateTime today = eng::DateTime::Today();
+         eng::PlayerPrefs::SetString("DailyQuest-SavedTime", std::to_string(today.Year()) + ":" + std::to_string(today.Month()) +
+                                                                 ":" + std::to_string(today.Day()) + ":0:0:0");
+         eng::PlayerPrefs::SetInt("QuestSpawnUnit", 10);
+     },
+     "",
+     [](GameWorld& w) {
+         w.RunFrames(3);
+         GameObject* arrow = GameWorld::Find(*GameWorld::Find(w.ui().gameObject(), "DailyQuest"), "Arrow");
+         ASSERT_TRUE(arrow != nullptr && arrow->activeInHierarchy());
+         w.RunFor(0.15f);  // half way down its bob
      }},
     {"Upgrades", Played, "upgrades"},
     {"UpgradesFirstVisit",
