@@ -10,6 +10,7 @@
 #include "screens/InGamePane.h"
 #include "battle/WinPopup.h"
 #include "content/Content.h"
+#include "content/drive/Taps.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -40,28 +41,8 @@ AdsAdnetManager* Ads() {
     return bridge != nullptr ? bridge->adsAdnet.Get() : nullptr;
 }
 
-// Down and up at the centre of the object's screen rect, delivered next frame; false when
-// something else lies on top there (the tap would not reach it).
-bool Tap(eng::GameObject& obj) {
-    eng::Canvas::ForceUpdateCanvases();
-    const auto* rt = dynamic_cast<const eng::RectTransform*>(&obj.transform());
-    if (rt == nullptr || !obj.activeInHierarchy()) return false;
-    const eng::Vector2 p = rt->screenCenter();
-    eng::GameObject* top = eng::EventSystem::Get().RaycastTop(p);
-    if (top == nullptr || !top->transform().IsChildOf(obj.transform())) return false;
-    eng::Input::Queue({eng::PointerInput::Kind::Down, p, 0, eng::PointerSource::Touch});
-    eng::Input::Queue({eng::PointerInput::Kind::Up, p, 0, eng::PointerSource::Touch});
-    return true;
-}
-
-eng::GameObject* FindChild(eng::GameObject& root, std::string_view name) {
-    for (eng::Transform* t : root.transform().children()) {
-        if (!t->IsAlive()) continue;
-        if (t->gameObject().name == name) return &t->gameObject();
-        if (eng::GameObject* deeper = FindChild(t->gameObject(), name)) return deeper;
-    }
-    return nullptr;
-}
+using content::drive::FindChild;
+using content::drive::Tap;
 
 ResultPopup* ShownResult(UIManager& ui) {
     for (ResultPopup* p : {static_cast<ResultPopup*>(ui.winPopup.Get()), static_cast<ResultPopup*>(ui.losePopup.Get())}) {
@@ -72,17 +53,7 @@ ResultPopup* ShownResult(UIManager& ui) {
 
 }  // namespace
 
-bool Autopilot::OnServicesScreen() {
-    sdk::SdkOverlay& overlay = sdk::SdkOverlay::Get();
-    if (!overlay.panelShown()) return false;
-    for (const char* answer : {"Consent", "Close", "Cancel"}) {
-        if (eng::GameObject* button = overlay.ButtonObject(answer)) {
-            Tap(*button);
-            return true;
-        }
-    }
-    return true;  // an ad that offers no Close yet: wait
-}
+bool Autopilot::OnServicesScreen() { return content::drive::AnswerServicesScreen(); }
 
 void Autopilot::ReportConsent() {
     if (consentReported_) return;

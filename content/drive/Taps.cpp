@@ -38,16 +38,6 @@ bool Tap(eng::GameObject& obj) {
     return true;
 }
 
-bool Press(eng::GameObject& obj) {
-    if (!Reachable(obj)) return false;
-    Queue(eng::PointerInput::Kind::Down, obj);
-    return true;
-}
-
-void Release(eng::GameObject& obj) {
-    if (RectOf(obj) != nullptr) Queue(eng::PointerInput::Kind::Up, obj);
-}
-
 eng::GameObject* FindChild(eng::GameObject& root, std::string_view name, bool includeInactive) {
     for (eng::Transform* t : root.transform().children()) {
         if (!t->IsAlive()) continue;

@@ -15,10 +15,6 @@ namespace content::drive {
 // Queues down and up at the centre of `obj` for the next frame; false (nothing queued) when it
 // is inactive or something else lies on top there.
 bool Tap(eng::GameObject& obj);
-// Queues a press at the centre of `obj` and its release `holdFrames` frames later is the
-// caller's: Press then Release.
-bool Press(eng::GameObject& obj);
-void Release(eng::GameObject& obj);
 
 // The first object of that name below `root`, depth first; inactive ones only when asked.
 [[nodiscard]] eng::GameObject* FindChild(eng::GameObject& root, std::string_view name, bool includeInactive = false);
