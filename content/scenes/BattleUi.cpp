@@ -98,7 +98,8 @@ UIScreen* BuildInGameScreen(eng::GameObject& parent, MainParts& parts) {
     // The decks hold the controls and hide the battle screen's own controls that stay open
     // beneath; the field shows between them.
     eng::GameObject& top = Panel(root, "TopDeck", TopBand(130.f, kBodyTop - 5.f), kDeck)->gameObject();
-    eng::GameObject& bottom = Panel(root, "BottomDeck", BottomBand(600.f), kDeck)->gameObject();
+    // Tall enough to cover the battle screen's label and arrows.
+    eng::GameObject& bottom = Panel(root, "BottomDeck", BottomBand(660.f), kDeck)->gameObject();
 
     eng::GameObject& counter = Panel(top, "BattleCoins", Centre({0.f, 0.f}, {320.f, 100.f}), Rgb(0x1D2433))->gameObject();
     Icon(counter, "Icon", At({0.f, 0.5f}, {50.f, 0.f}, {70.f, 70.f}), LoadSprite("Sprites/UI/Coin"));

@@ -20,6 +20,7 @@ struct Widget {
 
 constexpr float kSeen = 0.02f;    // alphas below this are not seen
 constexpr float kOpaque = 0.99f;  // alphas from this on hide what lies beneath
+constexpr float kDims = 0.3f;     // a backdrop at least this dark puts what lies beneath out of play
 
 Rect Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
@@ -62,7 +63,8 @@ std::vector<std::string> OverlappingWidgets(float tolerance) {
         const float alpha = item.alpha * g->color().a;
 
         if (g->raycastTarget() && rect.width >= screenWidth - 1.f && rect.height >= screenHeight / 2.f) {
-            std::erase_if(shown, [&](const Widget& w) { return Inside(w.rect, rect, tolerance); });
+            // A clear shield only catches taps: what lies beneath it is still seen.
+            if (alpha >= kDims) std::erase_if(shown, [&](const Widget& w) { return Inside(w.rect, rect, tolerance); });
             continue;
         }
         if (alpha < kSeen) continue;

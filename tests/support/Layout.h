@@ -14,8 +14,8 @@ namespace eng::test {
 // player can see: active and enabled, not transparent, not an empty text, with some area left
 // inside its masks. Two kinds of graphics settle what is on show:
 // - a backdrop (a pointer target as wide as the screen and at least half as tall: a popup's
-//   dim, a screen's shield) puts the widgets drawn before it and inside it out of play; it is no
-//   widget itself;
+//   dim, a screen's shield) is no widget itself; a dim one puts the widgets drawn before it and
+//   inside it out of play, a clear one (that only catches taps) leaves them on show;
 // - an opaque graphic hides the widgets drawn before it that lie wholly inside it.
 // Overlaps of less than `tolerance` pixels either way are let pass.
 [[nodiscard]] std::vector<std::string> OverlappingWidgets(float tolerance = 1.f);
