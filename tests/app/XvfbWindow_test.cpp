@@ -179,6 +179,23 @@ SDL_Event Mouse(uint32_t type, SDL_Point at, uint32_t window) {
     return e;
 }
 
+// Clicks `target` through SDL's event queue once it is on top at its centre; true when the
+// click went out.
+bool ClickWhenOnTop(eng::Engine& engine, GameObject* target) {
+    if (target == nullptr) return false;
+    auto* backend = dynamic_cast<SdlBackend*>(&engine.Get<eng::RenderSystem>().backend());
+    eng::Canvas::ForceUpdateCanvases();
+    const eng::Vector2 centre = eng::test::Rt(target).screenCenter();
+    GameObject* top = eng::EventSystem::Get().RaycastTop(centre);
+    if (backend == nullptr || top == nullptr || !top->transform().IsChildOf(target->transform())) return false;
+    const uint32_t id = SDL_GetWindowID(backend->window());
+    const SDL_Point at = ViewMapping::Of(backend->window()).ToWindow(centre);
+    Push(Mouse(SDL_MOUSEMOTION, at, id));
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, at, id));
+    Push(Mouse(SDL_MOUSEBUTTONUP, at, id));
+    return true;
+}
+
 // A real window on a real X server: a click sent through SDL's event queue reaches the
 // button, its onClick opens a panel, and the next frame shows the panel.
 TEST_F(XvfbWindowTest, AClickInTheWindowOpensThePanel) {
@@ -335,17 +352,8 @@ TEST_F(XvfbWindowTest, ClickingFightInTheWindowStartsTheBattle) {
         auto* pane = ui->screen(Screens::Battle)->GetComponentInChildren<BattlePane>();
         if (pane == nullptr || !pane->fightBtn) return;
         // The splash covers the menu for its first second; click once Fight is on top.
-        eng::Canvas::ForceUpdateCanvases();
-        const eng::Vector2 centre = eng::test::Rt(pane->fightBtn.Get()).screenCenter();
-        eng::GameObject* top = eng::EventSystem::Get().RaycastTop(centre);
-        if (top == nullptr || !top->transform().IsChildOf(pane->fightBtn->transform())) return;
         EXPECT_FALSE(ui->screen(Screens::InGame)->gameObject().activeInHierarchy());
-        const ViewMapping view = ViewMapping::Of(backend->window());
-        const uint32_t id = SDL_GetWindowID(backend->window());
-        const SDL_Point at = view.ToWindow(centre);
-        Push(Mouse(SDL_MOUSEMOTION, at, id));
-        Push(Mouse(SDL_MOUSEBUTTONDOWN, at, id));
-        Push(Mouse(SDL_MOUSEBUTTONUP, at, id));
+        if (!ClickWhenOnTop(engine(), pane->fightBtn.Get())) return;
         clickedAt = frame;
     };
     EXPECT_EQ(RunWindow(engine(), options), 0);
@@ -354,7 +362,6 @@ TEST_F(XvfbWindowTest, ClickingFightInTheWindowStartsTheBattle) {
     EXPECT_EQ(eng::PlayerPrefs::GetInt("Number Play", 0), 1);
 }
 
-}  // namespace
 TEST_F(XvfbWindowTest, ClickingConsentInTheWindowAnswersTheFormAndStartsTheAds) {
     Xvfb x;
     if (x.display().empty()) GTEST_SKIP() << "no X server for the window test: " << x.why();
@@ -378,18 +385,7 @@ TEST_F(XvfbWindowTest, ClickingConsentInTheWindowAnswersTheFormAndStartsTheAds) 
             if (frame == clickedAt + 20) eng::Application::Quit(0);
             return;
         }
-        eng::GameObject* consent = sdk::SdkOverlay::Get().ButtonObject("Consent");
-        if (consent == nullptr) return;
-        eng::Canvas::ForceUpdateCanvases();
-        const eng::Vector2 centre = eng::test::Rt(consent).screenCenter();
-        eng::GameObject* top = eng::EventSystem::Get().RaycastTop(centre);
-        if (top == nullptr || !top->transform().IsChildOf(consent->transform())) return;
-        const ViewMapping view = ViewMapping::Of(backend->window());
-        const uint32_t id = SDL_GetWindowID(backend->window());
-        const SDL_Point at = view.ToWindow(centre);
-        Push(Mouse(SDL_MOUSEMOTION, at, id));
-        Push(Mouse(SDL_MOUSEBUTTONDOWN, at, id));
-        Push(Mouse(SDL_MOUSEBUTTONUP, at, id));
+        if (!ClickWhenOnTop(engine(), sdk::SdkOverlay::Get().ButtonObject("Consent"))) return;
         clickedAt = frame;
     };
     EXPECT_EQ(RunWindow(engine(), options), 0);
@@ -425,22 +421,7 @@ TEST_F(XvfbWindowTest, ClickingThroughTheCasualMenusInTheWindow) {
             if (o->name == name && o->transform().IsChildOf(root.transform()) && o->activeInHierarchy()) return o;
         return nullptr;
     };
-    // Clicks `target` through SDL once it is on top; true when the click went out.
-    auto click = [&](eng::GameObject* target) {
-        if (target == nullptr) return false;
-        auto* backend = dynamic_cast<SdlBackend*>(&engine().Get<eng::RenderSystem>().backend());
-        eng::Canvas::ForceUpdateCanvases();
-        const eng::Vector2 centre = eng::test::Rt(target).screenCenter();
-        eng::GameObject* top = eng::EventSystem::Get().RaycastTop(centre);
-        if (backend == nullptr || top == nullptr || !top->transform().IsChildOf(target->transform())) return false;
-        const ViewMapping view = ViewMapping::Of(backend->window());
-        const uint32_t id = SDL_GetWindowID(backend->window());
-        const SDL_Point at = view.ToWindow(centre);
-        Push(Mouse(SDL_MOUSEMOTION, at, id));
-        Push(Mouse(SDL_MOUSEBUTTONDOWN, at, id));
-        Push(Mouse(SDL_MOUSEBUTTONUP, at, id));
-        return true;
-    };
+    auto click = [&](GameObject* target) { return ClickWhenOnTop(engine(), target); };
     enum { ClosingDaily, OpeningShop, Done } step = ClosingDaily;
     int clickedAt = 0;
     bool shopOpened = false;
@@ -468,6 +449,8 @@ TEST_F(XvfbWindowTest, ClickingThroughTheCasualMenusInTheWindow) {
     EXPECT_EQ(step, Done) << "the menus never came on top";
     EXPECT_TRUE(shopOpened);
 }
+
+}  // namespace
 
 }  // namespace gorran::window
 
