@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/math/AnimationCurve.h"
+#include "tests/support/CaseName.h"
 
 namespace eng {
 namespace {
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // h10(0.5) * dt * 2 + h01(0.5) = 0.125 * 0.5 * 2 + 0.5.
                       Sample{"tangent", kFast, 0.25f, 0.625f}, Sample{"flat after reaching 1", kFast, 0.75f, 1.f},
                       Sample{"step holds", kStep, 0.999f, 3.f}, Sample{"step lands", kStep, 1.f, 7.f}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return test::WordsName(info.param.what); });
 
 TEST(AnimationCurve, KeysStayInTimeOrderOneAtATime) {
     AnimationCurve c({Keyframe{1.f, 1.f}, Keyframe{0.f, 0.f}, Keyframe{1.f, 2.f}});

@@ -6,6 +6,7 @@
 #include "engine/util/DateTime.h"
 #include "engine/util/DateTimeOffset.h"
 #include "engine/util/WallClock.h"
+#include "tests/support/CaseName.h"
 
 namespace eng {
 namespace {
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Written{DateTimeOffset(At(2026, 12, 30, 23, 59, 59, 1), 330), "2026-12-30T23:59:59.001+05:30"},
                       Written{DateTimeOffset(At(2026, 1, 2), 0), "2026-01-02T00:00:00+00:00"},
                       Written{DateTimeOffset(), "0001-01-01T00:00:00"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return test::TextName(info.param.text); });
 
 struct Read {
     const char* text;
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         Read{"2026-12-30T05:42:00.", std::nullopt}, Read{"2026-12-30T05:42:00.1234567890", std::nullopt},
         Read{"2026-12-30T05:42:00+01:00 ", std::nullopt}, Read{" 2026-12-30", std::nullopt},
         Read{"26-12-30", std::nullopt}, Read{"2026/12/30", std::nullopt}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return test::TextName(info.param.text); });
 
 TEST(DateTimeOffset, ConvertsBetweenZonesAndHoldsAtTheEndsOfTheCalendar) {
     RestoreClock restore;

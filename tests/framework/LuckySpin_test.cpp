@@ -7,6 +7,7 @@
 #include "engine/util/Random.h"
 #include "framework/spin/LuckySpin.h"
 #include "tests/framework/CasualWorld.h"
+#include "tests/support/CaseName.h"
 
 namespace casual_test {
 namespace {
@@ -91,7 +92,11 @@ TEST_P(RestsOnThePaidSegment, AndPaysIt) {
 INSTANTIATE_TEST_SUITE_P(Wheels, RestsOnThePaidSegment,
                          ::testing::Values(Rest{8, 3, 1}, Rest{8, 0, 2}, Rest{8, 7, 3}, Rest{9, 8, 4}, Rest{6, 2, 5},
                                            Rest{1, 0, 6}, Rest{4, 1, 7}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& info) {
+                             const Rest& r = info.param;
+                             return "Segments" + std::to_string(r.segments) + "_Pays" + std::to_string(r.take) + "_Seed" +
+                                    std::to_string(r.seed);
+                         });
 
 TEST_F(Wheel, ACurvePastOneIsHeldAtTheEndAngle) {
     // Overshoots to 1.3 halfway, then settles on 1.

@@ -12,6 +12,7 @@
 #include "framework/ui/MainMenuUI.h"
 #include "framework/ui/RunMenus.h"
 #include "tests/framework/CasualWorld.h"
+#include "tests/support/CaseName.h"
 
 namespace casual_test {
 namespace {
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                {eMenuName::MainMenu}},
         Script{"the main menu hides what it replaces", {"show Win", "show MainMenu"}, {eMenuName::MainMenu, eMenuName::MainMenu},
                {eMenuName::MainMenu}}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return eng::test::WordsName(info.param.what); });
 
 TEST_F(MenuStack, APopupTurnsTheCoinViewBelowOffAndClosingItTurnsItOnAgain) {
     TestMenu* main = Menu(eMenuName::MainMenu, true);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/util/WallClock.h"
 #include "tests/framework/CasualWorld.h"
+#include "tests/support/CaseName.h"
 
 namespace casual_test {
 namespace {
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         Claim{"moved east to west", DateTimeOffset(At(2026, 12, 31, 0, 30), 540), At(2026, 12, 30, 16), 0, false},
         Claim{"a claim without an offset is local", DateTimeOffset(At(2026, 12, 30, 8), std::nullopt), At(2026, 12, 30, 12),
               -300, false}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return eng::test::WordsName(info.param.what); });
 
 }  // namespace
 }  // namespace casual_test

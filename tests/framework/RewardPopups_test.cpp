@@ -13,6 +13,7 @@
 #include "services/FerrowBridge.h"
 #include "services/ServiceObjects.h"
 #include "tests/framework/CasualWorld.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/Pointer.h"
 
 namespace casual_test {
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PressOrder{"claim, then x5", {"claim", "x5"}, 40},
                       PressOrder{"two x5 ads both complete", {"x5", "x5", "ad", "ad"}, 200},
                       PressOrder{"x5 not watched", {"x5"}, 0}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return eng::test::WordsName(info.param.what); });
 
 TEST_F(Popups, AnAdThatEndsAfterThePopupMovedOnPaysNothing) {
     AddFacade();

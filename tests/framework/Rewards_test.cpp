@@ -8,6 +8,7 @@
 #include "framework/data/GameDataHolder.h"
 #include "framework/reward/Inventory.h"
 #include "tests/framework/CasualWorld.h"
+#include "tests/support/CaseName.h"
 
 namespace casual_test {
 namespace {
@@ -92,6 +93,7 @@ TEST_F(RewardFiles, ARewardNamesItsKindOfPayload) {
 }
 
 struct Malformed {
+    const char* what;
     const char* text;
     const char* field;  // named in the loader's error
 };
@@ -110,16 +112,19 @@ TEST_P(MalformedReward, IsRefusedWithItsFileAndField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, MalformedReward,
-    ::testing::Values(Malformed{R"({"rewardable": {"kind": "Gems", "amount": 1}})", "/rewardable/kind"},
-                      Malformed{R"({"rewardable": {"amount": 1}})", "/rewardable"},
-                      Malformed{R"({"rewardable": {"kind": "TokenWallet", "amount": "lots"}})", "/rewardable/amount"},
-                      Malformed{R"({"rewardable": {"kind": "TokenWallet", "token": "Tokens/Missing", "amount": 1}})",
+    ::testing::Values(Malformed{"an unknown kind", R"({"rewardable": {"kind": "Gems", "amount": 1}})", "/rewardable/kind"},
+                      Malformed{"no kind", R"({"rewardable": {"amount": 1}})", "/rewardable"},
+                      Malformed{"an amount that is not a number", R"({"rewardable": {"kind": "TokenWallet", "amount": "lots"}})",
+                                "/rewardable/amount"},
+                      Malformed{"a token file that is missing",
+                                R"({"rewardable": {"kind": "TokenWallet", "token": "Tokens/Missing", "amount": 1}})",
                                 "/rewardable/token"},
-                      Malformed{R"({"rewardable": {"kind": "ItemWallet", "itemKind": "Hat", "item": "Skins/Mint"}})",
+                      Malformed{"an unknown item kind",
+                                R"({"rewardable": {"kind": "ItemWallet", "itemKind": "Hat", "item": "Skins/Mint"}})",
                                 "/rewardable/itemKind"},
-                      Malformed{R"({"IsHideDisplayPopup": 1})", "/IsHideDisplayPopup"},
-                      Malformed{R"({"Nmae": "typo"})", "Nmae"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+                      Malformed{"a flag that is not true or false", R"({"IsHideDisplayPopup": 1})", "/IsHideDisplayPopup"},
+                      Malformed{"an unknown field", R"({"Nmae": "typo"})", "Nmae"}),
+    [](const auto& info) { return eng::test::WordsName(info.param.what); });
 
 TEST_F(RewardFiles, AMalformedRegistryLeavesTheFeaturesWithNothingToShow) {
     Write("GameData", R"({"skins": ["Skins/Mint", 7]})");

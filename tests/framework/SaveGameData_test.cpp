@@ -8,6 +8,7 @@
 #include "engine/prefs/PrefsTransaction.h"
 #include "framework/save/SaveGameData.h"
 #include "tests/framework/CasualWorld.h"
+#include "tests/support/CaseName.h"
 
 namespace casual_test {
 namespace {
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Lenient{"LastLogin", "\"2026-12-30T05:42:00Z\"",
                               [](SaveGameData& s) { return s.LastLogin().OffsetMinutes() == 0; }},
                       Lenient{"Coin", " 42\n", [](SaveGameData& s) { return s.Coin() == 42; }}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return std::string(info.param.key) + "_" + eng::test::TextName(info.param.text); });
 
 struct Bad {
     const char* key;
@@ -126,6 +127,12 @@ TEST_P(BadSlot, ReadsTheDefaultKeepsTheEntryAndSavesItBeforeTheNextWrite) {
     EXPECT_NE(Stored(b.key), std::optional<std::string>(b.raw));
 }
 
+// "Level_Int_5": the key, what kind of entry it holds, and its text.
+std::string BadName(const ::testing::TestParamInfo<Bad>& info) {
+    static constexpr const char* kKind[] = {"Int", "Float", "Text"};
+    return std::string(info.param.key) + "_" + kKind[info.param.stored.index()] + "_" + eng::test::TextName(info.param.raw);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Entries, BadSlot,
     ::testing::Values(
@@ -149,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](SaveGameData& s) { s.SetLastLogin(eng::DateTimeOffset::Now()); }, "2026-12-30T05:42:00"},
         Bad{"Coin", std::string("1e5"), [](SaveGameData& s) { return s.Coin() == 0; }, [](SaveGameData& s) { s.SetCoin(30); }, "1e5"},
         Bad{"Coin", 12.5f, [](SaveGameData& s) { return s.Coin() == 0; }, [](SaveGameData& s) { s.AddCoin(30); }, "12.5"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    BadName);
 
 TEST_F(SaveSlots, ACoinTotalBeyondTheIntRangeReadsSaturatedAndKeepsEveryChange) {
     StoreText("Coin", "1000000000000");

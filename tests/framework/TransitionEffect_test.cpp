@@ -6,6 +6,7 @@
 #include "framework/effect/EffectUI_Slide.h"
 #include "game/SoundManager.h"
 #include "tests/framework/CasualWorld.h"
+#include "tests/support/CaseName.h"
 
 namespace casual_test {
 namespace {
@@ -43,7 +44,11 @@ TEST_P(TotalTime, IsTheDurationAfterTheStartAndEveryTargetsDelay) {
 INSTANTIATE_TEST_SUITE_P(Cases, TotalTime,
                          ::testing::Values(Timing{0.3f, 0.f, 0.f, 1, 0.3f}, Timing{0.3f, 0.5f, 0.1f, 1, 0.8f},
                                            Timing{0.3f, 0.5f, 0.1f, 3, 1.0f}, Timing{0.3f, 0.f, 0.2f, 0, 0.1f}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& info) {
+                             const Timing& t = info.param;
+                             return "Duration" + eng::test::NumberName(t.duration) + "_Start" + eng::test::NumberName(t.startDelay) +
+                                    "_Between" + eng::test::NumberName(t.between) + "_Targets" + std::to_string(t.targets);
+                         });
 
 TEST_F(Effects, AFadeGathersItsGroupsOnceAndFadesFromWhereItLeftThem) {
     auto* e = Effect<EffectUI_Fade>();
