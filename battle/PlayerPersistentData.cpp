@@ -233,6 +233,7 @@ int PlayerPersistentData::GetLevelCard(int id) const { return PlayerPrefs::GetIn
 void PlayerPersistentData::SetLevelCard(int id) {
     PlayerPrefs::SetInt(Key("Level Card ", id), Add(GetLevelCard(id), 1));
 }
+void PlayerPersistentData::SetLevelCard(int id, int value) { PlayerPrefs::SetInt(Key("Level Card ", id), value); }
 
 std::optional<std::vector<int>> PlayerPersistentData::GetDailyQuest() const {
     return ReadIdList("Daily Quest", "0-1-2-3-4-5");
@@ -264,6 +265,9 @@ int PlayerPersistentData::GetDifficultyDungeon(int id) const {
 }
 void PlayerPersistentData::SetDifficultyDungeon(int id) {
     PlayerPrefs::SetInt(Key("Difficulty Dungeon", id), Add(GetDifficultyDungeon(id), 1));
+}
+void PlayerPersistentData::SetDifficultyDungeon(int id, int value) {
+    PlayerPrefs::SetInt(Key("Difficulty Dungeon", id), value);
 }
 
 int PlayerPersistentData::GetNumberTutorial(Functions function) const {

@@ -120,6 +120,8 @@ public:
     void SetListCardUsed(std::optional<std::vector<int>>& idList, int index);
     [[nodiscard]] int GetLevelCard(int id) const;
     void SetLevelCard(int id);  // + 1
+    // Writes `value`: for a caller that read the level out of range and mends it when it moves on.
+    void SetLevelCard(int id, int value);
     [[nodiscard]] std::optional<std::vector<int>> GetDailyQuest() const;
     void SetDailyQuest(std::span<const int> idList);
     [[nodiscard]] int DailyQuestReward() const;  // current quest, 1 to 5; 6 and up: the day is done
@@ -134,6 +136,8 @@ public:
     void SetKeyDungeon(int id, int value);
     [[nodiscard]] int GetDifficultyDungeon(int id) const;
     void SetDifficultyDungeon(int id);  // + 1
+    // Writes `value`: for a caller that read the difficulty out of range and mends it when it moves on.
+    void SetDifficultyDungeon(int id, int value);
     [[nodiscard]] int GetNumberTutorial(Functions function) const;
     void SetNumberTutorial(Functions function, int value);
     [[nodiscard]] int GetAdsShopItem(int id) const;

@@ -214,12 +214,16 @@ void Warrior::Die() {
     Lookup().NoteDeath();
 
     if (anim.size() > 2 && anim[2]) anim[2]->gameObject().SetActive(true);
+    // The corpse leaves the unit and stays where it fell. A battle's corpses go with the reload
+    // of "Main"; a Zombie Rush run ends without one, so its corpses lie below the controller
+    // with the run's units, which the end of the run clears.
+    GameController* game = GameController::Instance();
+    const bool zombieRush = game != nullptr && game->curMode == GameMode::ZombieRush;
     eng::SkeletonAnimation* corpse = anim.size() > 1 ? anim[1].Get() : nullptr;
-    if (corpse != nullptr) corpse->transform().SetParent(nullptr, true);
+    if (corpse != nullptr) corpse->transform().SetParent(zombieRush ? &game->transform() : nullptr, true);
 
     if (faction == Faction::Red) {
-        GameController* game = GameController::Instance();
-        if (game != nullptr && game->curMode == GameMode::ZombieRush) {
+        if (zombieRush) {
             game->CheckWinZombieMode();
         } else {
             if (TotalCoin* coins = TotalCoin::Instance()) {

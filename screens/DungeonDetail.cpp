@@ -1,8 +1,13 @@
 #include "screens/DungeonDetail.h"
 
+#include <string>
+
 #include "battle/GameController.h"
+#include "battle/Notification.h"
 #include "battle/PlayerPersistentData.h"
 #include "battle/ResourcePaths.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "screens/CoinEffect.h"
 #include "screens/MenuPane_GridEvent.h"
 #include "screens/UIManager.h"
@@ -14,10 +19,42 @@ void SetActive(const eng::Ref<eng::GameObject>& go, bool value) {
 void SetText(const eng::Ref<eng::Text>& text, std::string value) {
     if (text) text->SetText(std::move(value));
 }
+std::string Stored(std::string_view prefix, int id) { return "\"" + std::string(prefix) + std::to_string(id) + "\""; }
 }  // namespace
 
 int DungeonDetail::RewardOf(const DungeonData& data, int difficulty) {
     return data.baseReward + data.rewardMultiplier * difficulty;
+}
+
+int DungeonDetail::KeysHeld(const DungeonData& data) {
+    const PlayerPersistentData* stored = PlayerPersistentData::Instance();
+    if (stored == nullptr) return 0;
+    const int keys = stored->GetKeyDungeon(data.id);
+    if (keys >= 0) return keys;
+    eng::Debug::LogError(Stored("Key Dungeon", data.id) + " holds " + std::to_string(keys) + " keys; reading it as 0");
+    return 0;
+}
+
+int DungeonDetail::HighestDifficulty(const DungeonData& data) {
+    const PlayerPersistentData* stored = PlayerPersistentData::Instance();
+    if (stored == nullptr) return 1;
+    const int highest = stored->GetDifficultyDungeon(data.id);
+    // Unlocking stops at the last difficulty that has a level, so a higher one was never earned.
+    const int sound = highest < 1 ? 1 : highest > ResourcePaths::kZombieRushLevels ? ResourcePaths::kZombieRushLevels : highest;
+    if (sound != highest) {
+        eng::Debug::LogError(Stored("Difficulty Dungeon", data.id) + " holds " + std::to_string(highest) +
+                             "; reading it as " + std::to_string(sound));
+    }
+    return sound;
+}
+
+bool DungeonDetail::IsLocked(const DungeonData& data) {
+    const PlayerPersistentData* stored = PlayerPersistentData::Instance();
+    return stored != nullptr && stored->TimeLine() < data.timelineUnlock;
+}
+
+void DungeonDetail::Toast(const std::string& message) {
+    if (UIManager* ui = UIManager::Instance(); ui != nullptr && ui->notification) ui->notification->ShowNotification(message);
 }
 
 void DungeonDetail::Set(DungeonData* data) {
@@ -26,7 +63,7 @@ void DungeonDetail::Set(DungeonData* data) {
     dungeonData = data;
     if (data == nullptr) return;
     SetText(nameDungeon, data->name);
-    if (PlayerPersistentData* stored = PlayerPersistentData::Instance()) level = stored->GetDifficultyDungeon(data->id);
+    level = HighestDifficulty(*data);
     Refresh();
 }
 
@@ -41,19 +78,31 @@ void DungeonDetail::Previous() {
 }
 
 void DungeonDetail::Refresh() {
-    PlayerPersistentData* stored = PlayerPersistentData::Instance();
-    if (!dungeonData || stored == nullptr) return;
-    const int highest = stored->GetDifficultyDungeon(dungeonData->id);
+    if (!dungeonData) return;
+    const int highest = HighestDifficulty(*dungeonData);
     SetActive(prevIcon, level != 1);
     SetActive(nextIcon, level < highest);
     SetText(difficulty, "1 - " + std::to_string(level));
     SetText(reward, std::to_string(RewardOf(*dungeonData, level)));
-    SetText(keyTxt, std::to_string(stored->GetKeyDungeon(dungeonData->id)) + "/2");
+    SetText(keyTxt, std::to_string(KeysHeld(*dungeonData)) + "/" + std::to_string(kMaxKeys));
 }
 
 void DungeonDetail::EnterBtn() {
-    PlayerPersistentData* stored = PlayerPersistentData::Instance();
-    if (!dungeonData || stored == nullptr || stored->GetKeyDungeon(dungeonData->id) <= 0) return;
+    if (!dungeonData || KeysHeld(*dungeonData) <= 0) return;
+    if (IsLocked(*dungeonData)) {
+        eng::Debug::Log("Dungeon '" + dungeonData->name + "' opens in timeline " +
+                        std::to_string(dungeonData->timelineUnlock) + ": not entered");
+        Toast("Opens in timeline " + std::to_string(dungeonData->timelineUnlock));
+        return;
+    }
+    const std::string path = ResourcePaths::ZombieRushLevel(level);
+    if (!eng::Resources::Exists(path)) {
+        // A run without a level would have no enemy to beat and no end.
+        eng::Debug::LogError("Dungeon '" + dungeonData->name + "' difficulty " + std::to_string(level) +
+                             " has no level at '" + path + "': not entered");
+        Toast("Difficulty " + std::to_string(level) + " cannot be played");
+        return;
+    }
     SetActive(mainPane, false);
     SetActive(shadow, false);
     if (UIManager* ui = UIManager::Instance()) {
@@ -74,9 +123,11 @@ void DungeonDetail::ClearDungeon(bool isWin) {
     PlayerPersistentData* stored = PlayerPersistentData::Instance();
     if (isWin && dungeonData && stored != nullptr) {
         stored->SetCurrency(CurrencyType::Gem, RewardOf(*dungeonData, level));
-        // Unlocking stops at the last difficulty that has a level: a higher one could not be played.
-        const int highest = stored->GetDifficultyDungeon(dungeonData->id);
-        if (level == highest && highest < ResourcePaths::kZombieRushLevels) stored->SetDifficultyDungeon(dungeonData->id);
+        const int highest = HighestDifficulty(*dungeonData);
+        if (level == highest && highest < ResourcePaths::kZombieRushLevels) {
+            // Written from the sound reading, so a stored value out of range is mended here.
+            stored->SetDifficultyDungeon(dungeonData->id, highest + 1);
+        }
     }
     Set(dungeonData.Get());
     if (CoinEffect* coins = CoinEffect::Instance()) coins->Effect(10, {});

@@ -1,9 +1,8 @@
-// The screens of a fight: a battle's controls and a Zombie Rush run's counter.
+// The in-battle screen, and the summon buttons it shares with the Zombie Rush run's screen.
 #include <string>
 
 #include "battle/Food.h"
 #include "screens/InGamePane.h"
-#include "battle/Sausage.h"
 #include "battle/TotalCoin.h"
 #include "content/scenes/MainSceneParts.h"
 #include "services/BannerComponents.h"
@@ -22,31 +21,6 @@ using namespace ui;
 constexpr int kUnitButtons = 3;
 constexpr float kUnitButtonSize = 260.f;
 constexpr float kUnitButtonSpacing = 300.f;
-
-void BuildUnitButton(eng::GameObject& row, int index) {
-    const float x = (static_cast<float>(index) - 1.f) * kUnitButtonSpacing;
-    // The button's background is the only pointer target: while food is short it lets the tap
-    // through to the pane's background, and the press does nothing.
-    eng::Image* background = Panel(row, "Unit" + std::to_string(index + 1),
-                                   Centre({x, 0.f}, {kUnitButtonSize, kUnitButtonSize}), eng::Color::white(), true);
-    eng::Ref<eng::Sprite> normal = LoadSprite("Sprites/UI/UnitPane");
-    background->SetSprite(normal);
-    eng::GameObject& button = background->gameObject();
-    auto* item = button.AddComponent<UnitItem>();
-    item->paneObj = background;
-    item->paneImg = normal;
-    item->paneLockImg = LoadSprite("Sprites/UI/UnitPaneLocked");
-    // Sized by the unit's icon each frame (twice its native size).
-    item->icon = Panel(button, "Icon", Centre({0.f, 30.f}, {200.f, 200.f}), eng::Color::white());
-    Icon(button, "FoodIcon", Centre({-40.f, -100.f}, {44.f, 44.f}), LoadSprite("Sprites/UI/Food"));
-    item->foodSummon = Label(button, "Price", Centre({35.f, -100.f}, {100.f, 56.f}), "0", 44);
-    eng::Image* shadow = Panel(button, "Shadow", Fill(), kDim);
-    shadow->gameObject().SetActive(false);
-    item->shadow = &shadow->gameObject();
-    eng::Image* arrow = Icon(button, "Arrow", Centre({0.f, 180.f}, {80.f, 80.f}), LoadSprite("Sprites/UI/Arrow"));
-    arrow->gameObject().SetActive(false);
-    item->arrow = &RectOf(arrow->gameObject());
-}
 
 void BuildEndBattlePane(eng::GameObject& root, InGamePane& pane) {
     eng::GameObject* endPane = nullptr;
@@ -82,6 +56,32 @@ void BuildPause(eng::GameObject& root, eng::GameObject& deck, InGamePane& pane) 
 }
 
 }  // namespace
+
+// The battle's and the Zombie Rush run's summon buttons share their face.
+void BuildUnitButton(eng::GameObject& row, int index) {
+    const float x = (static_cast<float>(index) - 1.f) * kUnitButtonSpacing;
+    // The button's background is the only pointer target: while food is short it lets the tap
+    // through to the pane's background, and the press does nothing.
+    eng::Image* background = Panel(row, "Unit" + std::to_string(index + 1),
+                                   Centre({x, 0.f}, {kUnitButtonSize, kUnitButtonSize}), eng::Color::white(), true);
+    eng::Ref<eng::Sprite> normal = LoadSprite("Sprites/UI/UnitPane");
+    background->SetSprite(normal);
+    eng::GameObject& button = background->gameObject();
+    auto* item = button.AddComponent<UnitItem>();
+    item->paneObj = background;
+    item->paneImg = normal;
+    item->paneLockImg = LoadSprite("Sprites/UI/UnitPaneLocked");
+    // Sized by the unit's icon each frame (twice its native size).
+    item->icon = Panel(button, "Icon", Centre({0.f, 30.f}, {200.f, 200.f}), eng::Color::white());
+    Icon(button, "FoodIcon", Centre({-40.f, -100.f}, {44.f, 44.f}), LoadSprite("Sprites/UI/Food"));
+    item->foodSummon = Label(button, "Price", Centre({35.f, -100.f}, {100.f, 56.f}), "0", 44);
+    eng::Image* shadow = Panel(button, "Shadow", Fill(), kDim);
+    shadow->gameObject().SetActive(false);
+    item->shadow = &shadow->gameObject();
+    eng::Image* arrow = Icon(button, "Arrow", Centre({0.f, 180.f}, {80.f, 80.f}), LoadSprite("Sprites/UI/Arrow"));
+    arrow->gameObject().SetActive(false);
+    item->arrow = &RectOf(arrow->gameObject());
+}
 
 UIScreen* BuildInGameScreen(eng::GameObject& parent, MainParts& parts) {
     UIScreen* screen = ScreenRoot(parent, "InGameScreen", false);
@@ -137,20 +137,6 @@ UIScreen* BuildInGameScreen(eng::GameObject& parent, MainParts& parts) {
 
     BuildEndBattlePane(root, *pane);
     BuildPause(root, top, *pane);
-    return screen;
-}
-
-UIScreen* BuildZombieScreen(eng::GameObject& parent, MainParts& /*parts*/) {
-    UIScreen* screen = ScreenRoot(parent, "ZombieRushScreen", false);
-    eng::GameObject& root = screen->gameObject();
-    root.AddComponent<HiddenBanner>();
-    Label(root, "Title", FromTop(0.f, kBodyTop + 70.f, {900.f, 120.f}), "Zombie Rush", 72);
-    // The run's food restarts from zero each time the screen opens.
-    eng::GameObject* counter = Node(root, "Sausage", At({0.5f, 0.f}, {-60.f, 420.f}, {700.f, 90.f}));
-    auto* sausage = counter->AddComponent<Sausage>();
-    Icon(*counter, "Icon", At({0.f, 0.5f}, {40.f, 0.f}, {70.f, 70.f}), LoadSprite("Sprites/UI/Food"));
-    sausage->sausageText = Label(*counter, "Value", At({0.f, 0.5f}, {130.f, 0.f}, {100.f, 80.f}), "0", 52);
-    sausage->sausageImg = FillBar(*counter, "Bar", At({0.f, 0.5f}, {440.f, 0.f}, {500.f, 44.f}), Rgb(0xE07A3F), 0.f);
     return screen;
 }
 

@@ -136,6 +136,7 @@ void BuildMainScene() {
     TimeLineChart* chart = main::BuildTimelineChart(*canvas);
     WireUpgrades(parts, chart, main::BuildTravelAnim(*canvas));
     main::BuildSpinPopup(*canvas, parts);
+    main::BuildDungeonDetail(*canvas);
     ui->winPopup = main::BuildWinPopup(*canvas);
     ui->losePopup = main::BuildLosePopup(*canvas);
     ui->outofCurrency = main::BuildOutofCurrency(*canvas);
@@ -157,8 +158,7 @@ ScreenBuilder BuilderOf(Screens screen) {
         case Screens::Setting: return BuildSettingsScreen;
         case Screens::RateUs: return BuildRateScreen;
         // The screens whose own controls come later.
-        case Screens::Dungeons:
-            return [](eng::GameObject& parent, MainParts&) { return BuildPlaceholderScreen(parent, Screens::Dungeons); };
+        case Screens::Dungeons: return BuildDungeonScreen;
         case Screens::Item:
             return [](eng::GameObject& parent, MainParts&) { return BuildPlaceholderScreen(parent, Screens::Item); };
         case Screens::Shop:

@@ -86,8 +86,12 @@ UIScreen* BuildPlaceholderScreen(eng::GameObject& parent, Screens screen);
 UIScreen* BuildUpgradesScreen(eng::GameObject& parent, MainParts& parts);
 // The in-battle screen: the unit buttons, food, the battle's coins, pause and give-up.
 UIScreen* BuildInGameScreen(eng::GameObject& parent, MainParts& parts);
-// The Zombie Rush run's screen: its title and the run's food counter.
+// One summon button of a unit row (the battle's and the Zombie Rush run's).
+void BuildUnitButton(eng::GameObject& row, int index);
+// The Zombie Rush run's screen: the unit buttons, the run's food, the kill counter and give-up.
 UIScreen* BuildZombieScreen(eng::GameObject& parent, MainParts& parts);
+// The dungeon screen: one card per dungeon asset.
+UIScreen* BuildDungeonScreen(eng::GameObject& parent, MainParts& parts);
 // The settings (three switches and the way to the rating prompt) and the rating prompt, both
 // opened over the screen beneath.
 UIScreen* BuildSettingsScreen(eng::GameObject& parent, MainParts& parts);
@@ -109,6 +113,8 @@ TimeLineChart* BuildTimelineChart(eng::GameObject& canvas);
 TravelAnim* BuildTravelAnim(eng::GameObject& canvas);
 // The wheel, opened by the battle screen's Spin shortcut.
 Spin* BuildSpinPopup(eng::GameObject& canvas, MainParts& parts);
+// The dungeon detail pane (hidden until a dungeon is chosen).
+void BuildDungeonDetail(eng::GameObject& canvas);
 WinPopup* BuildWinPopup(eng::GameObject& canvas);
 LosePopup* BuildLosePopup(eng::GameObject& canvas);
 OutofCurrency* BuildOutofCurrency(eng::GameObject& canvas);
