@@ -161,8 +161,7 @@ ScreenBuilder BuilderOf(Screens screen) {
         case Screens::Dungeons: return BuildDungeonScreen;
         case Screens::Item:
             return [](eng::GameObject& parent, MainParts&) { return BuildPlaceholderScreen(parent, Screens::Item); };
-        case Screens::Shop:
-            return [](eng::GameObject& parent, MainParts&) { return BuildPlaceholderScreen(parent, Screens::Shop); };
+        case Screens::Shop: return BuildShopScreen;
     }
     return nullptr;
 }

@@ -92,6 +92,8 @@ void BuildUnitButton(eng::GameObject& row, int index);
 UIScreen* BuildZombieScreen(eng::GameObject& parent, MainParts& parts);
 // The dungeon screen: one card per dungeon asset.
 UIScreen* BuildDungeonScreen(eng::GameObject& parent, MainParts& parts);
+// The shop: the three bundles and the offers, which grant their purchases while "Main" stands.
+UIScreen* BuildShopScreen(eng::GameObject& parent, MainParts& parts);
 // The settings (three switches and the way to the rating prompt) and the rating prompt, both
 // opened over the screen beneath.
 UIScreen* BuildSettingsScreen(eng::GameObject& parent, MainParts& parts);

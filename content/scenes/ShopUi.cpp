@@ -1,0 +1,139 @@
+// The shop screen: the three bundles and the offers.
+#include <array>
+#include <string>
+
+#include "battle/ResourcePaths.h"
+#include "battle/ShopData.h"
+#include "content/scenes/MainSceneParts.h"
+#include "content/scenes/UiBuilder.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "screens/EventHolder.h"
+#include "screens/ShopItem.h"
+#include "screens/ShopPane.h"
+#include "screens/UIScreen.h"
+#include "services/IAPEvent.h"
+
+namespace content::main {
+namespace {
+
+using namespace ui;
+
+constexpr int kOfferColumns = 4;
+constexpr eng::Vector2 kOfferSize{230.f, 310.f};
+constexpr float kOfferStep = 250.f;
+constexpr float kFirstOfferRow = 685.f;  // from the body's top
+constexpr float kOfferRowStep = 335.f;
+const eng::Color kPanelColour = Rgb(0x2E3A52);
+
+// The grant events are the purchase manager's own assets: one load by path, one object.
+eng::Ref<IAPEvent> GrantEvent(const char* name) {
+    eng::Ref<IAPEvent> e = eng::Resources::Load<IAPEvent>(std::string("IAP/") + name);
+    if (!e) eng::Debug::LogError(std::string("No purchase grant event at 'IAP/") + name + "': the shop cannot grant it");
+    return e;
+}
+
+struct BundleFace {
+    const char* name;
+    const char* title;
+    std::array<const char*, 3> lines;
+    const char* priceCaption;
+};
+
+// A bundle card with its purchase button; returns the button's caption, which shows the
+// price or "Purchased".
+eng::Text* BuildBundle(eng::GameObject& grid, float x, const BundleFace& face, ShopPane& pane,
+                       void (ShopPane::*buy)(), eng::GameObject*& card) {
+    card = &Panel(grid, face.name, FromTop(x, 260.f, {320.f, 340.f}), kPanelColour)->gameObject();
+    Label(*card, "Title", FromTop(0.f, 45.f, {300.f, 70.f}), face.title, 40, Rgb(0xF5C518));
+    float y = 110.f;
+    for (const char* line : face.lines) {
+        if (line == nullptr) continue;
+        Label(*card, "Line", FromTop(0.f, y, {300.f, 46.f}), line, 30);
+        y += 46.f;
+    }
+    eng::Button* button = ButtonObj(*card, "Buy", At({0.5f, 0.f}, {0.f, 65.f}, {260.f, 100.f}),
+                                    {.colour = Rgb(0x4F8A3C), .text = face.priceCaption, .fontSize = 44});
+    OnClick(*button, &pane, buy);
+    return button->gameObject().GetComponentInChildren<eng::Text>();
+}
+
+ShopItem* BuildOffer(eng::GameObject& grid, int index, eng::Ref<ShopData> data) {
+    const int column = index % kOfferColumns;
+    const int row = index / kOfferColumns;
+    const float x = (static_cast<float>(column) - (kOfferColumns - 1) / 2.f) * kOfferStep;
+    eng::GameObject& card = Panel(grid, "Offer" + std::to_string(index + 1),
+                                  FromTop(x, kFirstOfferRow + static_cast<float>(row) * kOfferRowStep, kOfferSize),
+                                  kPanelColour)
+                                ->gameObject();
+    auto* offer = card.AddComponent<ShopItem>();
+    offer->data = data;
+    const char* icon = data->itemType == ShopItemType::Gem   ? "Sprites/UI/Gem"
+                       : data->itemType == ShopItemType::Key ? "Sprites/UI/Key"
+                                                             : "Sprites/UI/Coin";
+    Icon(card, "Icon", FromTop(0.f, 80.f, {110.f, 110.f}), LoadSprite(icon));
+    offer->itemAmount = Label(card, "Amount", FromTop(0.f, 175.f, {210.f, 60.f}), "", 46);
+    // The price is the offer's only pointer target: the pane hears the tap, by this tag.
+    const eng::Color priceColour = data->wayToBuy == WayToBuy::Money ? Rgb(0x4F8A3C)
+                                   : data->wayToBuy == WayToBuy::Ads ? Rgb(0x8E5BD9)
+                                                                     : Rgb(0x3A7BD5);
+    eng::GameObject& priceButton = Panel(card, "Price", At({0.5f, 0.f}, {0.f, 55.f}, {200.f, 86.f}), priceColour, true)
+                                       ->gameObject();
+    priceButton.tag = "FirstItem";
+    if (data->wayToBuy == WayToBuy::Gem) {
+        Icon(priceButton, "GemIcon", At({0.f, 0.5f}, {40.f, 0.f}, {50.f, 50.f}), LoadSprite("Sprites/UI/Gem"));
+        offer->price = Label(priceButton, "Text", At({0.f, 0.5f}, {125.f, 0.f}, {130.f, 70.f}), "", 40);
+    } else if (data->wayToBuy == WayToBuy::Ads) {
+        Label(priceButton, "Ad", At({0.f, 0.5f}, {42.f, 0.f}, {60.f, 70.f}), "Ad", 32, Rgb(0xF5C518));
+        offer->price = Label(priceButton, "Text", At({0.f, 0.5f}, {130.f, 0.f}, {120.f, 70.f}), "", 40);
+    } else {
+        offer->price = Label(priceButton, "Text", Fill(6.f), "", 40);
+    }
+    offer->bonus1kCoin = GrantEvent("BonusCoin1k");
+    offer->bonus3kCoin = GrantEvent("BonusCoin3k");
+    offer->bonus10kCoin = GrantEvent("BonusCoin10k");
+    return offer;
+}
+
+}  // namespace
+
+UIScreen* BuildShopScreen(eng::GameObject& parent, MainParts& /*parts*/) {
+    UIScreen* screen = ScreenRoot(parent, "ShopScreen", false);
+    eng::GameObject* body = Node(screen->gameObject(), "Body", Body());
+    eng::Image* background = Panel(*body, "Grid", Fill(), Rgb(0x1B2130, 0.92f), true);
+    eng::GameObject& grid = background->gameObject();
+    grid.tag = EventHolder::kBackgroundTag;
+    auto* pane = grid.AddComponent<ShopPane>();
+
+    Label(grid, "Bundles", FromTop(0.f, 45.f, {900.f, 60.f}), "Bundles", 44, Rgb(0xC9CED8));
+    eng::GameObject* card = nullptr;
+    pane->bundlePurchaseTxt = BuildBundle(grid, -345.f, {"LuckyBundle", "Lucky", {"Coins x2 forever", "+1000 gems", nullptr}, "$3.99"},
+                                          *pane, &ShopPane::OnClick_PurchaseLuckyPack, card);
+    pane->ultimatePurchaseTxt = BuildBundle(grid, 0.f, {"UltimateBundle", "Ultimate", {"Coins x3 forever", "+4500 gems", nullptr}, "$7.99"},
+                                            *pane, &ShopPane::OnClick_PurchaseUltimatePack, card);
+    pane->contractPurchaseTxt =
+        BuildBundle(grid, 345.f, {"DemonicContract", "Demonic", {"Coins x3 forever", "+4500 gems", "+350 keys"}, "$5.99"}, *pane,
+                    &ShopPane::OnClick_PurchaseDemonicContract, card);
+    pane->dungeonPack = card;
+    pane->luckyPackEvent = GrantEvent("LuckyPack");
+    pane->ultiMatePackEvent = GrantEvent("UltimatePack");
+    pane->demonticPackEvent = GrantEvent("DemonicContract");
+    // For as long as "Main" stands: a purchase that completes with the shop closed is granted.
+    pane->ListenForGrants();
+
+    Label(grid, "Offers", FromTop(0.f, 480.f, {900.f, 60.f}), "Offers", 44, Rgb(0xC9CED8));
+    const auto offers = eng::Resources::LoadAll<ShopData>(ResourcePaths::kShopFolder);
+    if (offers.empty()) eng::Debug::LogError(std::string("No shop offer in '") + ResourcePaths::kShopFolder + "'");
+    int shown = 0;
+    for (const eng::Ref<ShopData>& data : offers) {
+        if (shown == 2 * kOfferColumns) {
+            eng::Debug::LogError("The shop has room for " + std::to_string(2 * kOfferColumns) + " offers; offer " +
+                                 std::to_string(data->id) + " is not shown");
+            continue;
+        }
+        BuildOffer(grid, shown++, data)->ListenForGrants();
+    }
+    return screen;
+}
+
+}  // namespace content::main
