@@ -55,7 +55,7 @@ eng::Text* BuildBundle(eng::GameObject& grid, float x, const BundleFace& face, S
     eng::Button* button = ButtonObj(*card, "Buy", At({0.5f, 0.f}, {0.f, 65.f}, {260.f, 100.f}),
                                     {.colour = Rgb(0x4F8A3C), .text = face.priceCaption, .fontSize = 44});
     OnClick(*button, &pane, buy);
-    return button->gameObject().GetComponentInChildren<eng::Text>();
+    return button->gameObject().GetComponentInChildren<eng::Text>(true);
 }
 
 ShopItem* BuildOffer(eng::GameObject& grid, int index, eng::Ref<ShopData> data) {
