@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "screens/BoostItem.h"
+#include "screens/CardCollection.h"
 
 namespace {
 constexpr float kPaneWidth = -460.f;
@@ -20,24 +21,11 @@ void TotalBoosts::Start() { SetCardBoosts(); }
 
 void TotalBoosts::SetCardBoosts() {
     hpBoost = atkBoost = foodBoost = coinBoost = baseBoost = 1;
-    PlayerPersistentData* data = PlayerPersistentData::Instance();
-    if (data == nullptr) return;
-    std::optional<std::vector<int>> owned = data->GetListCardUsed();
-    if (!owned) return;
-    std::vector<int> ids = std::move(*owned);
-    std::sort(ids.begin(), ids.end(), std::greater<>());
-    for (const int id : ids) {
-        const CardData* card = nullptr;
-        if (allCards && id >= 0 && static_cast<size_t>(id) < allCards->infos.size()) {
-            card = allCards->infos[static_cast<size_t>(id)].Get();
-        }
-        if (card == nullptr) {
-            eng::Debug::LogError("Card List holds card " + std::to_string(id) + ", which the card list lacks");
-            continue;
-        }
-        const auto level = static_cast<float>(data->GetLevelCard(id));
-        const auto copies = static_cast<float>(data->GetCardUsed(id));
-        for (const Buff& b : card->buffs) {
+    for (const int id : CardCollection::Ids(allCards.Get())) {
+        const CardData& card = *CardCollection::Card(allCards.Get(), id);
+        const auto level = static_cast<float>(CardCollection::Level(id));
+        const auto copies = static_cast<float>(CardCollection::Copies(id));
+        for (const Buff& b : card.buffs) {
             switch (b.buff) {
                 case BuffCard::HP: hpBoost = hpBoost * (b.baseBuff * std::pow(b.levelMultiplier, level)); break;
                 case BuffCard::ATK: atkBoost = atkBoost * (b.baseBuff * std::pow(b.levelMultiplier, level)); break;

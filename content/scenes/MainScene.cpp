@@ -23,6 +23,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "screens/CardPane.h"
 #include "screens/MenuPane_GridEvent.h"
 #include "screens/OutofCurrency.h"
 #include "screens/EvolutionPane.h"
@@ -137,6 +138,7 @@ void BuildMainScene() {
     WireUpgrades(parts, chart, main::BuildTravelAnim(*canvas));
     main::BuildSpinPopup(*canvas, parts);
     main::BuildDungeonDetail(*canvas);
+    main::BuildCardDetail(*canvas, ui->screen(Screens::Item)->GetComponentInChildren<CardPane>(true));
     ui->winPopup = main::BuildWinPopup(*canvas);
     ui->losePopup = main::BuildLosePopup(*canvas);
     ui->outofCurrency = main::BuildOutofCurrency(*canvas);
@@ -157,10 +159,8 @@ ScreenBuilder BuilderOf(Screens screen) {
         case Screens::InZombieGame: return BuildZombieScreen;
         case Screens::Setting: return BuildSettingsScreen;
         case Screens::RateUs: return BuildRateScreen;
-        // The screens whose own controls come later.
         case Screens::Dungeons: return BuildDungeonScreen;
-        case Screens::Item:
-            return [](eng::GameObject& parent, MainParts&) { return BuildPlaceholderScreen(parent, Screens::Item); };
+        case Screens::Item: return BuildCardsScreen;
         case Screens::Shop: return BuildShopScreen;
     }
     return nullptr;
@@ -168,6 +168,9 @@ ScreenBuilder BuilderOf(Screens screen) {
 
 }  // namespace main
 
-void RegisterMainTemplates() { main::RegisterTemplates(); }
+void RegisterMainTemplates() {
+    main::RegisterTemplates();
+    main::RegisterCardTemplates();
+}
 
 }  // namespace content

@@ -10,6 +10,8 @@
 #include "screens/Screens.h"
 
 class BattlePane;
+class CardDetail;
+class CardPane;
 class DailyQuest;
 class EvolutionPane;
 class InGamePane;
@@ -38,6 +40,9 @@ namespace content::main {
 inline constexpr int kScreenCount = 9;
 inline constexpr std::string_view kBoostItemTemplate = "UI/BoostItem";
 inline constexpr std::string_view kRewardCoinTemplate = "UI/RewardCoin";
+inline constexpr std::string_view kCardItemTemplate = "UI/CardItem";
+inline constexpr std::string_view kPulledCardTemplate = "UI/PulledCard";
+inline constexpr std::string_view kBuffItemTemplate = "UI/BuffItem";
 
 inline constexpr float kHudHeight = 150.f;
 inline constexpr float kToastTop = 160.f, kToastHeight = 100.f;
@@ -94,6 +99,8 @@ UIScreen* BuildZombieScreen(eng::GameObject& parent, MainParts& parts);
 UIScreen* BuildDungeonScreen(eng::GameObject& parent, MainParts& parts);
 // The shop: the three bundles and the offers, which grant their purchases while "Main" stands.
 UIScreen* BuildShopScreen(eng::GameObject& parent, MainParts& parts);
+// The card screen: the summoning header, the collection and the pull buttons.
+UIScreen* BuildCardsScreen(eng::GameObject& parent, MainParts& parts);
 // The settings (three switches and the way to the rating prompt) and the rating prompt, both
 // opened over the screen beneath.
 UIScreen* BuildSettingsScreen(eng::GameObject& parent, MainParts& parts);
@@ -117,6 +124,8 @@ TravelAnim* BuildTravelAnim(eng::GameObject& canvas);
 Spin* BuildSpinPopup(eng::GameObject& canvas, MainParts& parts);
 // The dungeon detail pane (hidden until a dungeon is chosen).
 void BuildDungeonDetail(eng::GameObject& canvas);
+// The card detail pane of the card screen's entries (hidden until one is tapped).
+CardDetail* BuildCardDetail(eng::GameObject& canvas, CardPane* cards);
 WinPopup* BuildWinPopup(eng::GameObject& canvas);
 LosePopup* BuildLosePopup(eng::GameObject& canvas);
 OutofCurrency* BuildOutofCurrency(eng::GameObject& canvas);
@@ -128,5 +137,7 @@ Notification* BuildToast(eng::GameObject& canvas);
 void BuildStarterPanel();
 
 void RegisterTemplates();
+// The collection entry, the pulled card and the buff row.
+void RegisterCardTemplates();
 
 }  // namespace content::main
