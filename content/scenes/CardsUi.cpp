@@ -194,6 +194,7 @@ UIScreen* BuildCardsScreen(eng::GameObject& parent, MainParts& /*parts*/) {
     scroll->viewport = &RectOf(window->gameObject());
     scroll->horizontal = false;
     scroll->movementType = eng::ScrollRect::MovementType::Clamped;
+    scroll->scrollSensitivity = 90.f;  // a notch of the wheel moves a sixth of a row
     pane->content = &RectOf(*content);
 
     eng::GameObject* row = Node(body, "Pulls", BottomBand(kBottomRow));

@@ -71,6 +71,14 @@ public:
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
+// Sent to the object under the pointer when the mouse wheel turns (PointerEventData::scrollDelta).
+class IScrollHandler {
+public:
+    static constexpr const char* kHook = "OnScroll";
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
 // Sent to the object under a drag released without a click.
 class IDropHandler {
 public:

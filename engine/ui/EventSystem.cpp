@@ -42,10 +42,24 @@ void EventSystem::Run(Phase phase) {
     if (phase != Phase::BeginFrame) return;
     Input& input = Input::Get();
     input.BeginFrame();
-    if (input.pointerEvents().empty() || !sendPointerEvents) return;
+    const Vector2 wheel = Input::mouseScrollDelta();
+    if ((input.pointerEvents().empty() && wheel == Vector2{}) || !sendPointerEvents) return;
     CanvasSystem::Get().UpdateCanvases();
     // A handler may queue input for the next frame; this frame's list does not change.
     for (const PointerInput& e : input.pointerEvents()) Process(e);
+    if (wheel != Vector2{}) Scroll(wheel);
+}
+
+void EventSystem::Scroll(Vector2 wheel) {
+    // The wheel turns under the pointer where this frame's events left it.
+    const Vector2 at(Input::mousePosition());
+    Graphic* top = CanvasSystem::Get().Raycast(at);
+    PointerEventData& d = pointers_[0].data;
+    d.position = at;
+    d.pointerCurrentRaycast = RaycastResult{top != nullptr ? &top->gameObject() : nullptr, top, at};
+    d.scrollDelta = wheel;
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(d.pointerCurrentRaycast.gameObject.Get(), d, &IScrollHandler::OnScroll);
+    d.scrollDelta = {};
 }
 
 void EventSystem::Shutdown() {

@@ -28,6 +28,8 @@ namespace eng {
 //   pixelDragThreshold pixels or more from the press, then drag at every move, end-drag after
 //   the release (and its click). When the press target receives none of them, the drag
 //   cancels the press: it gets its up at once and no click follows;
+// - scroll: a turn of the mouse wheel, after the frame's pointer events, to the nearest scroll
+//   handler above what lies under the pointer;
 // - enter / exit: each object from the hit up to the first object shared with the previous
 //   hit. A finger (PointerSource::Touch) enters what it presses and exits everything when
 //   lifted; a mouse hovers.
@@ -69,6 +71,7 @@ private:
     };
 
     void Move(GameObject* hit, bool touch);
+    void Scroll(Vector2 wheel);
     void Press(Pointer& p, GameObject* hit);
     void Drag(Pointer& p);
     void Release(Pointer& p, GameObject* hit, bool touch);

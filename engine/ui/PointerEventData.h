@@ -26,6 +26,7 @@ public:
     Vector2 position;
     Vector2 delta;          // since the previous event of this pointer
     Vector2 pressPosition;  // where the current press began
+    Vector2 scrollDelta;    // the wheel's turn, during a scroll event only (up and right positive)
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
 

@@ -165,6 +165,26 @@ void ScrollRect::OnEndDrag(PointerEventData& e) {
     dragging_ = false;
 }
 
+void ScrollRect::OnScroll(PointerEventData& e) {
+    RectTransform* c = content.Get();
+    if (c == nullptr || !isActiveAndEnabled()) return;
+    // The wheel counts up as positive, the content's position up as well: turning the wheel up
+    // must bring the content down, so what lies above comes into view.
+    Vector2 delta{e.scrollDelta.x, -e.scrollDelta.y};
+    // A list that scrolls one way only takes a sideways turn as a turn its way.
+    if (vertical && !horizontal) {
+        if (std::abs(delta.x) > std::abs(delta.y)) delta.y = delta.x;
+        delta.x = 0.f;
+    } else if (horizontal && !vertical) {
+        if (std::abs(delta.y) > std::abs(delta.x)) delta.x = delta.y;
+        delta.y = 0.f;
+    }
+    Vector2 position = c->anchoredPosition() + delta * scrollSensitivity;
+    if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
+    velocity_ = {};
+    SetContentAnchoredPosition(position);
+}
+
 void ScrollRect::OnDisable() {
     dragging_ = false;
     velocity_ = {};

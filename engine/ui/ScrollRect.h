@@ -17,7 +17,8 @@ class ScrollRect : public Behaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -29,6 +30,9 @@ public:
     float elasticity = 0.1f;
     bool inertia = true;
     float decelerationRate = 0.135f;
+    // Units the content moves per notch of the mouse wheel; a wheel turned up shows what lies
+    // above. A content kept in its view (Clamped) stays in it.
+    float scrollSensitivity = 1.f;
     // Raised with the normalised position each time the content moves.
     Callback<Vector2> onValueChanged;
 
@@ -50,6 +54,7 @@ public:
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
+    void OnScroll(PointerEventData& eventData) override;
 
 protected:
     void LateUpdate() override;

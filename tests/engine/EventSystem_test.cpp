@@ -354,4 +354,37 @@ TEST_F(EventSystemTest, ContainerInsideAScrollingListSeesTheDragAndTheClickWhile
     EXPECT_NEAR(Rt(grid).anchoredPosition().y, 80.f, 1e-3f);
 }
 
+TEST_F(EventSystemTest, TheWheelScrollsTheListUnderThePointerAndStopsAtItsEnds) {
+    GameObject* canvas = MakeCanvas();
+    GameObject* view = MakeImage("View", canvas, {0.5f, 0.5f}, {0, 0}, {600, 600});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    scroll->scrollSensitivity = 50.f;
+    view->AddComponent<RectMask2D>();  // what is scrolled out of view takes no pointer
+    GameObject* content = MakeImage("Content", view, {0.5f, 1.f}, {0, 0}, {600, 1800});
+    Rt(content).SetPivot({0.5f, 1.f});
+    scroll->content = &Rt(content);
+    MakeImage("Item", content, {0.5f, 1.f}, {0, -100}, {200, 100});
+    MakeImage("Elsewhere", canvas, {0.5f, 0.f}, {0, 200}, {200, 200});
+    RunFrames(1);
+    auto wheel = [&](Vector2 at, Vector2 turn) {
+        Input::Queue({Kind::Move, at, 0, PointerSource::Mouse});
+        Input::QueueScroll(turn);
+        RunFrames(1);
+    };
+    // Turned down over the list (a child of it under the pointer): what lies below comes up.
+    wheel({540, 960}, {0.f, -2.f});
+    EXPECT_NEAR(Rt(content).anchoredPosition().y, 100.f, 1e-3f);
+    // Turned elsewhere: the list stays.
+    wheel({540, 300}, {0.f, -2.f});
+    EXPECT_NEAR(Rt(content).anchoredPosition().y, 100.f, 1e-3f);
+    // Turned up past the top: the content stops at its top.
+    wheel({540, 960}, {0.f, 5.f});
+    EXPECT_NEAR(Rt(content).anchoredPosition().y, 0.f, 1e-3f);
+    // And down past its bottom: 1200 of it lies below the view.
+    wheel({540, 960}, {0.f, -100.f});
+    EXPECT_NEAR(Rt(content).anchoredPosition().y, 1200.f, 1e-3f);
+}
+
 }  // namespace
