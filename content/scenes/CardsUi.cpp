@@ -117,8 +117,8 @@ eng::Button* PullButton(eng::GameObject& row, const char* name, float x, const c
     face = button->gameObject().GetComponent<eng::Image>();
     eng::Image* lock = Panel(row, std::string(name) + "Locked", place, kLockedColour, true);
     Icon(lock->gameObject(), "Lock", At({0.f, 0.5f}, {60.f, 0.f}, {70.f, 70.f}), LoadSprite("Sprites/UI/Lock"));
-    Label(lock->gameObject(), "Caption", At({0.f, 0.5f}, {200.f, 0.f}, {150.f, 100.f}), caption, 48, Rgb(0xA0A6B0));
-    Label(lock->gameObject(), "Price", At({1.f, 0.5f}, {-70.f, 0.f}, {120.f, 100.f}), std::to_string(gems), 38,
+    Label(lock->gameObject(), "Caption", At({0.f, 0.5f}, {190.f, 0.f}, {130.f, 100.f}), caption, 48, Rgb(0xA0A6B0));
+    Label(lock->gameObject(), "Price", At({1.f, 0.5f}, {-60.f, 0.f}, {100.f, 100.f}), std::to_string(gems), 38,
           Rgb(0xA0A6B0));
     lock->gameObject().SetActive(false);
     locked = lock;

@@ -20,10 +20,10 @@ namespace {
 using namespace ui;
 
 constexpr int kOfferColumns = 4;
-constexpr eng::Vector2 kOfferSize{230.f, 310.f};
+constexpr eng::Vector2 kOfferSize{230.f, 290.f};
 constexpr float kOfferStep = 250.f;
-constexpr float kFirstOfferRow = 685.f;  // from the body's top
-constexpr float kOfferRowStep = 335.f;
+constexpr float kFirstOfferRow = 635.f;  // from the body's top
+constexpr float kOfferRowStep = 310.f;
 const eng::Color kPanelColour = Rgb(0x2E3A52);
 
 // The grant events are the purchase manager's own assets: one load by path, one object.
@@ -44,15 +44,15 @@ struct BundleFace {
 // price or "Purchased".
 eng::Text* BuildBundle(eng::GameObject& grid, float x, const BundleFace& face, ShopPane& pane,
                        void (ShopPane::*buy)(), eng::GameObject*& card) {
-    card = &Panel(grid, face.name, FromTop(x, 260.f, {320.f, 340.f}), kPanelColour)->gameObject();
+    card = &Panel(grid, face.name, FromTop(x, 250.f, {320.f, 320.f}), kPanelColour)->gameObject();
     Label(*card, "Title", FromTop(0.f, 45.f, {300.f, 70.f}), face.title, 40, Rgb(0xF5C518));
-    float y = 110.f;
+    float y = 105.f;
     for (const char* line : face.lines) {
         if (line == nullptr) continue;
-        Label(*card, "Line", FromTop(0.f, y, {300.f, 46.f}), line, 30);
-        y += 46.f;
+        Label(*card, "Line", FromTop(0.f, y, {300.f, 40.f}), line, 30);
+        y += 42.f;
     }
-    eng::Button* button = ButtonObj(*card, "Buy", At({0.5f, 0.f}, {0.f, 65.f}, {260.f, 100.f}),
+    eng::Button* button = ButtonObj(*card, "Buy", At({0.5f, 0.f}, {0.f, 60.f}, {260.f, 96.f}),
                                     {.colour = Rgb(0x4F8A3C), .text = face.priceCaption, .fontSize = 44});
     OnClick(*button, &pane, buy);
     return button->gameObject().GetComponentInChildren<eng::Text>(true);
@@ -71,21 +71,21 @@ ShopItem* BuildOffer(eng::GameObject& grid, int index, eng::Ref<ShopData> data) 
     const char* icon = data->itemType == ShopItemType::Gem   ? "Sprites/UI/Gem"
                        : data->itemType == ShopItemType::Key ? "Sprites/UI/Key"
                                                              : "Sprites/UI/Coin";
-    Icon(card, "Icon", FromTop(0.f, 80.f, {110.f, 110.f}), LoadSprite(icon));
-    offer->itemAmount = Label(card, "Amount", FromTop(0.f, 175.f, {210.f, 60.f}), "", 46);
+    Icon(card, "Icon", FromTop(0.f, 75.f, {100.f, 100.f}), LoadSprite(icon));
+    offer->itemAmount = Label(card, "Amount", FromTop(0.f, 160.f, {210.f, 56.f}), "", 46);
     // The price is the offer's only pointer target: the pane hears the tap, by this tag.
     const eng::Color priceColour = data->wayToBuy == WayToBuy::Money ? Rgb(0x4F8A3C)
                                    : data->wayToBuy == WayToBuy::Ads ? Rgb(0x8E5BD9)
                                                                      : Rgb(0x3A7BD5);
-    eng::GameObject& priceButton = Panel(card, "Price", At({0.5f, 0.f}, {0.f, 55.f}, {200.f, 86.f}), priceColour, true)
+    eng::GameObject& priceButton = Panel(card, "Price", At({0.5f, 0.f}, {0.f, 52.f}, {200.f, 84.f}), priceColour, true)
                                        ->gameObject();
     priceButton.tag = "FirstItem";
     if (data->wayToBuy == WayToBuy::Gem) {
         Icon(priceButton, "GemIcon", At({0.f, 0.5f}, {40.f, 0.f}, {50.f, 50.f}), LoadSprite("Sprites/UI/Gem"));
-        offer->price = Label(priceButton, "Text", At({0.f, 0.5f}, {125.f, 0.f}, {130.f, 70.f}), "", 40);
+        offer->price = Label(priceButton, "Text", At({0.f, 0.5f}, {135.f, 0.f}, {120.f, 70.f}), "", 40);
     } else if (data->wayToBuy == WayToBuy::Ads) {
         Label(priceButton, "Ad", At({0.f, 0.5f}, {42.f, 0.f}, {60.f, 70.f}), "Ad", 32, Rgb(0xF5C518));
-        offer->price = Label(priceButton, "Text", At({0.f, 0.5f}, {130.f, 0.f}, {120.f, 70.f}), "", 40);
+        offer->price = Label(priceButton, "Text", At({0.f, 0.5f}, {140.f, 0.f}, {110.f, 70.f}), "", 40);
     } else {
         offer->price = Label(priceButton, "Text", Fill(6.f), "", 40);
     }
@@ -121,7 +121,7 @@ UIScreen* BuildShopScreen(eng::GameObject& parent, MainParts& /*parts*/) {
     // For as long as "Main" stands: a purchase that completes with the shop closed is granted.
     pane->ListenForGrants();
 
-    Label(grid, "Offers", FromTop(0.f, 480.f, {900.f, 60.f}), "Offers", 44, Rgb(0xC9CED8));
+    Label(grid, "Offers", FromTop(0.f, 445.f, {900.f, 60.f}), "Offers", 44, Rgb(0xC9CED8));
     const auto offers = eng::Resources::LoadAll<ShopData>(ResourcePaths::kShopFolder);
     if (offers.empty()) eng::Debug::LogError(std::string("No shop offer in '") + ResourcePaths::kShopFolder + "'");
     int shown = 0;
