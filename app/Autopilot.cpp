@@ -34,7 +34,6 @@ namespace {
 constexpr float kSummonInterval = 0.5f;
 constexpr float kResultPause = 1.f;
 constexpr float kFoodAdAfter = 20.f;  // seconds into a battle at which the bot watches the food ad
-constexpr float kMenuStepSeconds = 60.f;  // a menu step that takes longer stops the run
 
 AdsAdnetManager* Ads() {
     AdnetBridge* bridge = AdnetBridge::instance.Get();
@@ -148,8 +147,8 @@ bool Autopilot::MenuStepsDone() {
             stepRunning_ = true;
             stepStart_ = eng::Time::time();
         }
-        if (eng::Time::time() - stepStart_ > kMenuStepSeconds) {
-            problem_ = std::string("stuck at ") + step.name() + " for " + std::to_string(static_cast<int>(kMenuStepSeconds)) + " s";
+        if (eng::Time::time() - stepStart_ > step.patience()) {
+            problem_ = std::string("stuck at ") + step.name() + " for " + std::to_string(static_cast<int>(step.patience())) + " s";
             finished_ = true;
             return false;
         }

@@ -1,5 +1,7 @@
 #include "app/BotSteps.h"
 
+#include "app/ProgressionSteps.h"
+
 #include <cstdio>
 #include <optional>
 
@@ -249,6 +251,8 @@ std::vector<std::unique_ptr<BotStep>> MenuSteps() {
     steps.push_back(std::make_unique<CloseRatingPrompt>());
     steps.push_back(std::make_unique<ClaimQuest>());
     steps.push_back(std::make_unique<Upgrade>());
+    steps.push_back(CardsStep());
+    steps.push_back(ZombieRushStep());
     return steps;
 }
 

@@ -15,10 +15,13 @@ public:
     [[nodiscard]] virtual bool Wanted() = 0;
     // One look before a frame, at most one tap; true once the step is over.
     virtual bool Run() = 0;
+    // Seconds of game time the step may take; one that takes longer stops the run as stuck.
+    [[nodiscard]] virtual float patience() const { return 60.f; }
 };
 
 // The menu steps in the order the bot takes them: the rating prompt closed, a done quest
-// claimed, the upgrades screen. A new screen adds its step here.
+// claimed, the upgrades screen, the card screen, a Zombie Rush run. A new screen adds its step
+// here.
 [[nodiscard]] std::vector<std::unique_ptr<BotStep>> MenuSteps();
 
 }  // namespace gorran
