@@ -18,6 +18,8 @@
 #include "screens/CardDetail.h"
 #include "screens/CardItem.h"
 #include "screens/CardPane.h"
+#include "screens/SummoningDetail.h"
+#include "screens/SummoningItem.h"
 #include "screens/UIScreen.h"
 
 namespace content::main {
@@ -209,6 +211,8 @@ UIScreen* BuildCardsScreen(eng::GameObject& parent, MainParts& /*parts*/) {
     return screen;
 }
 
+namespace {
+
 CardDetail* BuildCardDetail(eng::GameObject& canvas, CardPane* cards) {
     eng::GameObject* root = Node(canvas, "CardDetail", Fill());
     auto* detail = root->AddComponent<CardDetail>();
@@ -257,6 +261,57 @@ CardDetail* BuildCardDetail(eng::GameObject& canvas, CardPane* cards) {
     shadow->gameObject().SetActive(false);
     card.SetActive(false);
     return detail;
+}
+
+SummoningDetail* BuildSummoningDetail(eng::GameObject& canvas, CardPane& cards, eng::Button& opener) {
+    eng::GameObject* root = Node(canvas, "SummoningDetail", Fill());
+    auto* detail = root->AddComponent<SummoningDetail>();
+    detail->summoningDatas = cards.summoningDatas;
+    eng::Image* shadow = Panel(*root, "Shadow", Fill(), Rgb(0x000000, 0.6f), true);
+    eng::GameObject& card = Panel(*root, "MainPane", Centre({0.f, 60.f}, {820.f, 900.f}), Rgb(0x232B3D, 0.97f), true)
+                                ->gameObject();
+    detail->shadow = &shadow->gameObject();
+    detail->mainPane = &card;
+    Label(card, "Title", FromTop(0.f, 70.f, {760.f, 90.f}), "Summoning odds", 56);
+    const ButtonDef page{.colour = Rgb(0xFFE14D), .fontSize = 64, .textColour = Rgb(0x141925)};
+    eng::Button* prev = ButtonObj(card, "Prev", FromTop(-280.f, 180.f, {110.f, 100.f}), {page.colour, "<", 64, page.textColour});
+    eng::Button* next = ButtonObj(card, "Next", FromTop(280.f, 180.f, {110.f, 100.f}), {page.colour, ">", 64, page.textColour});
+    OnClick(*prev, detail, &SummoningDetail::Prev);
+    OnClick(*next, detail, &SummoningDetail::Next);
+    detail->prevPage = prev->gameObject().GetComponent<eng::Image>();
+    detail->nextPage = next->gameObject().GetComponent<eng::Image>();
+    detail->levelText = Label(card, "Level", FromTop(0.f, 180.f, {360.f, 100.f}), "Level 1", 56);
+    // The lines in CardType order: a line's place among them is the rarity it shows.
+    eng::GameObject* odds = Node(card, "Odds", FromTop(0.f, 450.f, {700.f, 400.f}));
+    static constexpr std::array<const char*, 4> kRarities{"Common", "Rare", "Epic", "Legendary"};
+    static constexpr std::array<uint32_t, 4> kColours{0xC9CED8, 0x6FA8FF, 0xC08BFF, 0xFFC940};
+    for (size_t r = 0; r < kRarities.size(); ++r) {
+        eng::GameObject* line = Node(*odds, kRarities[r], FromTop(0.f, 50.f + 100.f * static_cast<float>(r), {700.f, 90.f}));
+        auto* item = line->AddComponent<SummoningItem>();
+        Label(*line, "Name", At({0.f, 0.5f}, {200.f, 0.f}, {380.f, 80.f}), kRarities[r], 44, Rgb(kColours[r]),
+              eng::TextAnchor::MiddleLeft);
+        item->rate = Label(*line, "Rate", At({1.f, 0.5f}, {-130.f, 0.f}, {240.f, 80.f}), "", 44, eng::Color::white(),
+                           eng::TextAnchor::MiddleRight);
+        detail->summoningItems.emplace_back(item);
+    }
+    eng::Button* close = ButtonObj(card, "Close", At({0.5f, 0.f}, {0.f, 100.f}, {320.f, 120.f}),
+                                   {.colour = Rgb(0x3A7BD5), .text = "Close"});
+    OnClick(*close, detail, &SummoningDetail::Hide);
+    OnClick(opener, detail, &SummoningDetail::Show);
+    shadow->gameObject().SetActive(false);
+    card.SetActive(false);
+    return detail;
+}
+
+}  // namespace
+
+void BuildCardPopups(eng::GameObject& canvas, CardPane& cards) {
+    BuildCardDetail(canvas, &cards);
+    eng::GameObject* opener = nullptr;
+    for (eng::Transform* child : cards.transform().children()) {
+        if (child->gameObject().name == "Summoning") opener = &child->gameObject();
+    }
+    if (opener != nullptr) BuildSummoningDetail(canvas, cards, *opener->GetComponent<eng::Button>());
 }
 
 }  // namespace content::main

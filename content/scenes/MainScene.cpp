@@ -138,7 +138,7 @@ void BuildMainScene() {
     WireUpgrades(parts, chart, main::BuildTravelAnim(*canvas));
     main::BuildSpinPopup(*canvas, parts);
     main::BuildDungeonDetail(*canvas);
-    main::BuildCardDetail(*canvas, ui->screen(Screens::Item)->GetComponentInChildren<CardPane>(true));
+    if (CardPane* cards = ui->screen(Screens::Item)->GetComponentInChildren<CardPane>(true)) main::BuildCardPopups(*canvas, *cards);
     ui->winPopup = main::BuildWinPopup(*canvas);
     ui->losePopup = main::BuildLosePopup(*canvas);
     ui->outofCurrency = main::BuildOutofCurrency(*canvas);

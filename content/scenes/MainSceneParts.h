@@ -10,7 +10,6 @@
 #include "screens/Screens.h"
 
 class BattlePane;
-class CardDetail;
 class CardPane;
 class DailyQuest;
 class EvolutionPane;
@@ -124,8 +123,8 @@ TravelAnim* BuildTravelAnim(eng::GameObject& canvas);
 Spin* BuildSpinPopup(eng::GameObject& canvas, MainParts& parts);
 // The dungeon detail pane (hidden until a dungeon is chosen).
 void BuildDungeonDetail(eng::GameObject& canvas);
-// The card detail pane of the card screen's entries (hidden until one is tapped).
-CardDetail* BuildCardDetail(eng::GameObject& canvas, CardPane* cards);
+// The card screen's popups, over the bar: a card's detail, the odds of the summoning levels.
+void BuildCardPopups(eng::GameObject& canvas, CardPane& cards);
 WinPopup* BuildWinPopup(eng::GameObject& canvas);
 LosePopup* BuildLosePopup(eng::GameObject& canvas);
 OutofCurrency* BuildOutofCurrency(eng::GameObject& canvas);

@@ -14,6 +14,7 @@
 #include "screens/CardDetail.h"
 #include "screens/CardItem.h"
 #include "screens/CardPane.h"
+#include "screens/SummoningDetail.h"
 #include "screens/TotalBoosts.h"
 #include "tests/content/GameWorld.h"
 #include "tests/support/Pointer.h"
@@ -233,6 +234,33 @@ TEST_F(Cards, StoredCardValuesOutOfRangeReadSoundlyAndTheUpgradeMendsThem) {
     TapOn(detail().upgradeBtn->gameObject());
     EXPECT_EQ(data().GetLevelCard(1), 2) << "one level above the level read";
     EXPECT_EQ(data().GetCardUsed(1), 0);
+}
+
+TEST_F(Cards, TheOddsPanePagesFromTheFirstLevelToTheTwentieth) {
+    eng::PlayerPrefs::SetInt("Summoning Level", 2);
+    BootPlayed();
+    OpenCards();
+    TapOn(*Find(pane().gameObject(), "Summoning"));
+    SummoningDetail& odds = *eng::FindObjectOfType<SummoningDetail>();
+    ASSERT_TRUE(odds.mainPane->activeSelf());
+    EXPECT_EQ(odds.levelText->text(), "Level 2");
+    TapOn(odds.prevPage->gameObject());
+    EXPECT_EQ(odds.levelText->text(), "Level 1");
+    EXPECT_FALSE(odds.prevPage->gameObject().activeSelf()) << "no page before the first";
+    // Level 1's odds are 800, 170, 25 and 5 tenths of a per cent, in rarity order.
+    std::vector<std::string> shown;
+    for (const auto& line : odds.summoningItems) shown.push_back(line->rate->text());
+    EXPECT_EQ(shown, (std::vector<std::string>{"80%", "17%", "2.5%", "0.5%"}));
+    for (int i = 1; i < 19; ++i) TapOn(odds.nextPage->gameObject());
+    EXPECT_EQ(odds.levelText->text(), "Level 19");
+    TapOn(odds.nextPage->gameObject());
+    EXPECT_EQ(odds.levelText->text(), "Level 20");
+    EXPECT_FALSE(odds.nextPage->gameObject().activeSelf()) << "no page past the twentieth";
+    odds.Next();
+    EXPECT_EQ(odds.level, 20);
+    TapOn(*Find(*odds.mainPane, "Close"));
+    EXPECT_FALSE(odds.mainPane->activeSelf());
+    EXPECT_FALSE(odds.shadow->activeSelf());
 }
 
 }  // namespace
