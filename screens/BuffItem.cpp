@@ -16,17 +16,21 @@ void BuffItem::ShowIcon(BuffCard kind, float scale) {
     if (eng::RectTransform* rect = icon->rectTransform()) rect->SetSizeDelta(rect->sizeDelta() * scale);
 }
 
+const char* BuffItem::Label(BuffCard kind) {
+    switch (kind) {
+        case BuffCard::HP: return "All Unit Health:";
+        case BuffCard::ATK: return "All Unit Damage:";
+        case BuffCard::Food: return "Food Production:";
+        case BuffCard::Base: return "Base Health:";
+        case BuffCard::Coin: return "Coined Gained:";
+    }
+    return nullptr;
+}
+
 void BuffItem::Set(const Buff& buff, int lv) {
     buffCard = buff;
     ShowIcon(buff.buff, 1.3f);
-    const char* label = nullptr;
-    switch (buff.buff) {
-        case BuffCard::HP: label = "All Unit Health:"; break;
-        case BuffCard::ATK: label = "All Unit Damage:"; break;
-        case BuffCard::Food: label = "Food Production:"; break;
-        case BuffCard::Base: label = "Base Health:"; break;
-        case BuffCard::Coin: label = "Coined Gained:"; break;
-    }
+    const char* label = Label(buff.buff);
     if (label == nullptr) return;
     if (name) name->SetText(label);
     const auto level = static_cast<float>(lv);
@@ -36,6 +40,8 @@ void BuffItem::Set(const Buff& buff, int lv) {
 
 void BuffItem::SetInPull(BuffCard kind, float multi) {
     ShowIcon(kind, 1.5f);
+    // One row template serves every kind, so the row is told its name.
+    if (const char* label = Label(kind); label != nullptr && name) name->SetText(label);
     const TotalBoosts* boosts = TotalBoosts::Instance();
     if (boosts == nullptr) return;
     float total = 1.f;

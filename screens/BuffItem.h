@@ -22,8 +22,10 @@ public:
     // own linear figures, not the battle totals.
     void Set(const Buff& buff, int lv);
     // The battle total of `kind` and, for health and damage, the share the new cards brought
-    // ((1 - 1 / multi) x the total), else `multi` itself. The row template carries the name.
+    // ((1 - 1 / multi) x the total), else `multi` itself.
     void SetInPull(BuffCard kind, float multi);
+    // "All Unit Health:" and the like; null for a value outside BuffCard.
+    [[nodiscard]] static const char* Label(BuffCard kind);
 
 private:
     void ShowIcon(BuffCard kind, float scale);

@@ -10,6 +10,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/UiTweens.h"
 #include "screens/CardCollection.h"
+#include "screens/CardPull.h"
+#include "screens/OutofCurrency.h"
+#include "screens/UIManager.h"
+#include "engine/util/Random.h"
 #include "screens/TotalBoosts.h"
 
 namespace {
@@ -133,4 +137,140 @@ void CardPane::OnPointerClick(eng::PointerEventData& eventData) {
     if (!item || !hit->CompareTag("FirstItem")) return;
     item->ShowInfo();
     eng::Debug::Log("firts item");
+}
+
+// --- pulls ------------------------------------------------------------------------------------
+
+namespace {
+// What the add-style counter setter must add to `stored` to write `target` (wrapping like the
+// stored 32-bit counter).
+int DeltaTo(int target, int stored) {
+    return static_cast<int>(static_cast<unsigned>(target) - static_cast<unsigned>(stored));
+}
+}  // namespace
+
+int CardPane::Draw(int min, int max) { return draw ? draw(min, max) : eng::Random::Range(min, max); }
+
+bool CardPane::CanPull(int gems) {
+    if (cardPull && cardPull->gameObject().activeSelf()) {
+        eng::Debug::Log("A pull's result is on show: no pull until it hides");
+        return false;
+    }
+    if (Odds(SummoningLevel()) == nullptr) {
+        eng::Debug::LogError("CardPane has no summoning odds: no pull");
+        return false;
+    }
+    const PlayerPersistentData* stored = PlayerPersistentData::Instance();
+    if (stored == nullptr) return false;
+    if (stored->CurrentGem() < eng::BigInteger(gems)) {
+        if (UIManager* ui = UIManager::Instance(); ui != nullptr && ui->outofCurrency) ui->outofCurrency->OpenPane(CurrencyType::Gem);
+        return false;
+    }
+    return true;
+}
+
+void CardPane::PickCard() {
+    if (!CanPull(kSinglePullGems)) return;
+    PlayerPersistentData::Instance()->SetCurrency(CurrencyType::Gem, eng::BigInteger(-kSinglePullGems));
+    const CardType r = RandomTypeCard();
+    CardData* card = PickOfType(r);
+    if (card == nullptr) return;
+    cardPick = card;
+    eng::Debug::Log("card pick: " + card->name);
+    AddCard(*card, r);
+    if (cardPull) cardPull->Set();
+}
+
+void CardPane::Pick10Card() {
+    if (!CanPull(kTenPullGems)) return;
+    PlayerPersistentData::Instance()->SetCurrency(CurrencyType::Gem, eng::BigInteger(-kTenPullGems));
+    if (x10Arrow) {
+        eng::Tween::Kill(x10Arrow.Get());
+        x10Arrow->gameObject().SetActive(false);
+    }
+    // Each card is booked before the next is rolled: a level reached on the way sets the odds
+    // of the cards after it.
+    for (size_t k = 0; k < tenCardPick.size(); ++k) {
+        const CardType r = RandomTypeCard();
+        CardData* card = PickOfType(r);
+        if (card == nullptr) break;
+        tenCardPick[k] = card;
+        eng::Debug::Log("card pick " + std::to_string(k + 1) + ": " + card->name);
+        AddCard(*card, r);
+    }
+    if (cardPull) cardPull->Set();
+}
+
+CardType CardPane::RandomTypeCard() {
+    level = SummoningLevel();
+    const SummoningData* odds = Odds(level);
+    if (odds != nullptr) rate = odds->rate;
+    const int r = Draw(1, 1001);
+    eng::Debug::Log("rarity roll: " + std::to_string(r));
+    // Common takes whatever the other three leave of 1000.
+    if (r <= rate[3]) return CardType::Legendary;
+    if (r <= rate[3] + rate[2]) return CardType::Epic;
+    if (r <= rate[3] + rate[2] + rate[1]) return CardType::Rare;
+    return CardType::Common;
+}
+
+CardData* CardPane::PickOfType(CardType rarity) {
+    const auto has = [&](int r) {
+        return r >= 0 && static_cast<size_t>(r) < cardInfo.size() && cardInfo[static_cast<size_t>(r)] &&
+               !cardInfo[static_cast<size_t>(r)]->infos.empty();
+    };
+    int r = static_cast<int>(rarity);
+    if (!has(r)) {
+        // The nearest rarity below that has cards, else the nearest above.
+        int found = -1;
+        for (int down = r - 1; down >= 0 && found < 0; --down) found = has(down) ? down : -1;
+        for (int up = r + 1; up < static_cast<int>(cardInfo.size()) && found < 0; ++up) found = has(up) ? up : -1;
+        eng::Debug::LogError("No card of rarity " + EnumName(rarity) + " to draw" +
+                             (found >= 0 ? ": one of rarity " + EnumName(static_cast<CardType>(found)) + " instead" : ""));
+        if (found < 0) return nullptr;
+        r = found;
+    }
+    const auto& cards = cardInfo[static_cast<size_t>(r)]->infos;
+    const int i = Draw(0, static_cast<int>(cards.size()));
+    return cards[static_cast<size_t>(std::clamp(i, 0, static_cast<int>(cards.size()) - 1))].Get();
+}
+
+void CardPane::AddCard(CardData& card, CardType rolled) {
+    PlayerPersistentData& stored = *PlayerPersistentData::Instance();
+    // Progress toward the level of the roll just made; at the last level it fills and stays.
+    if (const SummoningData* odds = Odds(level)) {
+        int progress = SummoningProgress() + 1;
+        const bool last = static_cast<size_t>(level) >= summoningDatas.size();
+        if (!last && progress >= odds->pity) {
+            progress -= odds->pity;
+            stored.SetSummoningLevel(level + 1);
+        } else if (last) {
+            progress = std::min(progress, odds->pity);
+        }
+        stored.SetPitySummoning(progress);
+    }
+
+    std::optional<std::vector<int>> list = stored.GetListCardUsed();
+    const bool isNew = !list || std::find(list->begin(), list->end(), card.id) == list->end();
+    // Written from the sound reading: a new card's first copy is 0 spare copies.
+    const int copies = isNew ? 0 : CardCollection::Copies(card.id) + 1;
+    if (isNew && stored.GetCardUsed(card.id) != -1) {
+        eng::Debug::LogError("\"Card ID" + std::to_string(card.id) + "\" of a card never collected holds " +
+                             std::to_string(stored.GetCardUsed(card.id)) + "; its first copy makes it 0");
+    }
+    stored.SetCardUsed(card.id, DeltaTo(copies, stored.GetCardUsed(card.id)));
+    if (card.type > rareType) rareType = card.type;
+    if (isNew) {
+        stored.SetListCardUsed(list, card.id);
+        eng::GameObject* obj = eng::Instantiate(itemTemplate, content.Get());
+        if (CardItem* entry = obj != nullptr ? obj->GetComponent<CardItem>() : nullptr) entry->Set(card);
+    }
+    if (cardPull) cardPull->AddCardItem(card, isNew, isNew || rolled >= rareType);
+
+    // Every entry shows the collection again, highest id first, with its copies and level.
+    const std::vector<int> ids = CardCollection::Ids(allCards.Get());
+    std::vector<CardItem*> entries = content ? content->gameObject().GetComponentsInChildren<CardItem>() : std::vector<CardItem*>{};
+    for (size_t i = 0; i < entries.size() && i < ids.size(); ++i) entries[i]->Set(*CardCollection::Card(allCards.Get(), ids[i]));
+    if (TotalBoosts* boosts = TotalBoosts::Instance()) boosts->SetCardBoosts();
+    SetLengthContent();
 }

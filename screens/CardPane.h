@@ -56,6 +56,11 @@ public:
     void SetLengthContent();
     void OnPointerClick(eng::PointerEventData& eventData) override;
 
+    // The pulls: one card for 100 gems, ten for 950. Neither starts while a result shows.
+    void PickCard();
+    void Pick10Card();
+    [[nodiscard]] CardType RandomTypeCard();
+
     // The summoning level and its progress as they can be used: the level within the table,
     // the progress from 0 to below the level's threshold (up to it at the last level).
     [[nodiscard]] int SummoningLevel() const;
@@ -71,4 +76,11 @@ private:
     void SetX1Btn();
     void SetX10Btn();
     [[nodiscard]] const SummoningData* Odds(int summoningLevel) const;
+    void AddCard(CardData& card, CardType rolled);
+    // A card of the rolled rarity, or (with an error line) of the nearest rarity that has cards.
+    [[nodiscard]] CardData* PickOfType(CardType rarity);
+    [[nodiscard]] int Draw(int min, int max);
+    // Whether a pull may start: no result on show, odds to roll against, the gems (else the
+    // out-of-currency popup).
+    [[nodiscard]] bool CanPull(int gems);
 };

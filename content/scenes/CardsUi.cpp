@@ -18,6 +18,7 @@
 #include "screens/CardDetail.h"
 #include "screens/CardItem.h"
 #include "screens/CardPane.h"
+#include "screens/CardPull.h"
 #include "screens/SummoningDetail.h"
 #include "screens/SummoningItem.h"
 #include "screens/UIScreen.h"
@@ -200,8 +201,10 @@ UIScreen* BuildCardsScreen(eng::GameObject& parent, MainParts& /*parts*/) {
     pane->content = &RectOf(*content);
 
     eng::GameObject* row = Node(body, "Pulls", BottomBand(kBottomRow));
-    PullButton(*row, "X1", -250.f, "x1", CardPane::kSinglePullGems, pane->x1CardImg, pane->x1LockCardImg);
-    PullButton(*row, "X10", 170.f, "x10", CardPane::kTenPullGems, pane->x10CardImg, pane->x10LockCardImg);
+    OnClick(*PullButton(*row, "X1", -250.f, "x1", CardPane::kSinglePullGems, pane->x1CardImg, pane->x1LockCardImg), pane,
+            &CardPane::PickCard);
+    OnClick(*PullButton(*row, "X10", 170.f, "x10", CardPane::kTenPullGems, pane->x10CardImg, pane->x10LockCardImg), pane,
+            &CardPane::Pick10Card);
     // The first ten-card pull's pointer bobs in its own slot beside the button.
     eng::GameObject* slot = Node(*row, "ArrowSlot", At({0.5f, 0.5f}, {435.f, 0.f}, {100.f, 150.f}));
     eng::Image* arrow = Icon(*slot, "Arrow", Place{{0.5f, 0.f}, {0.5f, 0.f}, {0.5f, 0.5f}, {0.f, 40.f}, {80.f, 80.f}},
@@ -303,10 +306,60 @@ SummoningDetail* BuildSummoningDetail(eng::GameObject& canvas, CardPane& cards, 
     return detail;
 }
 
+// The pull's result over everything: the dim takes every tap, the cards come in groups, the
+// boosts below them; it hides by itself, or with OK once the cards are in.
+CardPull* BuildCardPull(eng::GameObject& canvas, CardPane& cards) {
+    eng::GameObject* root = Node(canvas, "CardPull", Fill());
+    Panel(*root, "Dim", Fill(), Rgb(0x000000, 0.75f), true);
+    auto* pull = root->AddComponent<CardPull>();
+    cards.cardPull = pull;
+    pull->pullItemTemplate.name = std::string(kPulledCardTemplate);
+    pull->buffItemTemplate.name = std::string(kBuffItemTemplate);
+    eng::GameObject& card = Panel(*root, "Card", Centre({0.f, 60.f}, {1040.f, 1400.f}), Rgb(0x232B3D))->gameObject();
+    Label(card, "Title", FromTop(0.f, 70.f, {900.f, 90.f}), "Summoned!", 64, Rgb(0xF5C518));
+    eng::GameObject* grid = Node(card, "Cards", FromTop(0.f, 460.f, {1000.f, 640.f}));
+    auto* layout = grid->AddComponent<eng::GridLayoutGroup>();
+    layout->cellSize = {180.f, 300.f};
+    layout->spacing = {20.f, 40.f};
+    layout->constraint = eng::GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = 5;
+    layout->childAlignment = eng::TextAnchor::UpperCenter;
+    pull->content = &grid->transform();
+    eng::GameObject* boosts = Node(card, "Boosts", FromTop(0.f, 950.f, {760.f, 300.f}));
+    auto* column = boosts->AddComponent<eng::VerticalLayoutGroup>();
+    column->spacing = 0.f;
+    column->childControlHeight = false;
+    column->childForceExpandHeight = false;
+    pull->buff = &boosts->transform();
+    eng::Button* ok = ButtonObj(card, "OK", At({0.5f, 0.f}, {0.f, 100.f}, {320.f, 120.f}), {.colour = Rgb(0x3A7BD5), .text = "OK"});
+    OnClick(*ok, pull, &CardPull::HideCardPull);
+
+    // Eleven reveal groups and highlights: ten cards can make ten highlights, and the cards after
+    // the last highlight form a group of their own.
+    eng::GameObject* effects = Node(*root, "Effects", Fill());
+    for (int i = 0; i < 11; ++i) {
+        auto* fade = effects->AddComponent<CardPull::Fade>();
+        fade->startValue = 0.f;
+        fade->endValue = 1.f;
+        fade->duration = 0.3f;
+        fade->delayBetweenEachTarget = 0.05f;
+        pull->fadeEffects.emplace_back(fade);
+        auto* scale = effects->AddComponent<CardPull::Scale>();
+        scale->startValue = {1.1f, 1.1f, 1.f};
+        scale->endValue = {1.f, 1.f, 1.f};
+        scale->duration = 0.3f;
+        scale->ease = eng::EaseType::OutBack;
+        pull->scaleEffects.emplace_back(scale);
+    }
+    root->SetActive(false);
+    return pull;
+}
+
 }  // namespace
 
 void BuildCardPopups(eng::GameObject& canvas, CardPane& cards) {
     BuildCardDetail(canvas, &cards);
+    BuildCardPull(canvas, cards);
     eng::GameObject* opener = nullptr;
     for (eng::Transform* child : cards.transform().children()) {
         if (child->gameObject().name == "Summoning") opener = &child->gameObject();
