@@ -14,6 +14,7 @@
 #include "screens/CardDetail.h"
 #include "screens/CardItem.h"
 #include "screens/CardPane.h"
+#include "screens/CardPull.h"
 #include "screens/DungeonDetail.h"
 #include "screens/DungeonItem.h"
 #include "screens/DungeonPane.h"
@@ -214,8 +215,10 @@ public:
                 if (GoTo(Screens::Item)) phase_ = Phase::Settle;
                 return false;
             case Phase::Settle:
-                if (++frames_ >= kSettleFrames) phase_ = Phase::Upgrade;
+                if (++frames_ >= kSettleFrames) phase_ = Phase::Pull;
                 return false;
+            case Phase::Pull: return Pull(*pane);
+            case Phase::Reveal: return Reveal(*pane);
             case Phase::Upgrade: return Upgrade(*pane);
             case Phase::Back: return Back();
         }
@@ -223,7 +226,7 @@ public:
     }
 
 private:
-    enum class Phase { Open, Settle, Upgrade, Back };
+    enum class Phase { Open, Settle, Pull, Reveal, Upgrade, Back };
 
     static CardPane* Pane() {
         eng::GameObject* s = ScreenObject(Screens::Item);
@@ -231,8 +234,47 @@ private:
     }
     // The pull button the gems pay for and the game offers (ten cards first), or null.
     static eng::GameObject* PullOffered(CardPane& pane) {
-        (void)pane;
+        const PlayerPersistentData* data = PlayerPersistentData::Instance();
+        if (data == nullptr) return nullptr;
+        if (pane.x10CardImg && data->CurrentGem() >= eng::BigInteger(CardPane::kTenPullGems)) return &pane.x10CardImg->gameObject();
+        // The single pull is offered once the game has shown the ten-card one.
+        if (pane.x1CardImg && data->CurrentGem() >= eng::BigInteger(CardPane::kSinglePullGems) &&
+            data->GetNumberTutorial(Functions::PullCard) == 1) {
+            return &pane.x1CardImg->gameObject();
+        }
         return nullptr;
+    }
+
+    bool Pull(CardPane& pane) {
+        if (pulled_ == 0) {
+            eng::GameObject* button = PullOffered(pane);
+            if (button == nullptr) {
+                phase_ = Phase::Upgrade;
+                return false;
+            }
+            const bool ten = button == &pane.x10CardImg->gameObject();
+            if (Tap(*button)) {
+                pulled_ = ten ? CardPane::kTenPullCards : 1;
+                phase_ = Phase::Reveal;
+            }
+            return false;
+        }
+        return false;
+    }
+
+    // The result hides by itself once its cards and boosts have shown.
+    bool Reveal(CardPane& pane) {
+        if (pane.cardPull && pane.cardPull->gameObject().activeInHierarchy()) {
+            seenResult_ = true;
+            return false;
+        }
+        if (!seenResult_) return false;
+        for (int k = 0; k < pulled_; ++k) {
+            const eng::Ref<CardData>& card = pulled_ == 1 ? pane.cardPick : pane.tenCardPick[static_cast<size_t>(k)];
+            if (card && card->type >= CardType::Rare) ++rare_;
+        }
+        phase_ = Phase::Upgrade;
+        return false;
     }
     // An entry whose copies pay for its upgrade, or null.
     static CardItem* Upgradable(CardPane& pane) {
@@ -257,7 +299,10 @@ private:
         }
         CardItem* entry = Upgradable(pane);
         if (entry == nullptr) {
-            if (upgraded_ > 0) Say("cards · upgraded " + std::to_string(upgraded_));
+            std::string line = "cards";
+            if (pulled_ > 0) line += " · pulled " + std::to_string(pulled_) + " · " + std::to_string(rare_) + " rare";
+            if (upgraded_ > 0 || pulled_ > 0) line += " · upgraded " + std::to_string(upgraded_);
+            Say(line);
             phase_ = Phase::Back;
             return false;
         }
@@ -307,6 +352,9 @@ private:
 
     Phase phase_ = Phase::Open;
     int frames_ = 0;
+    int pulled_ = 0;
+    int rare_ = 0;
+    bool seenResult_ = false;
     int upgraded_ = 0;
     Drag drag_;
 };

@@ -225,8 +225,6 @@ TEST_F(CardPulls, TheRevealShowsTheBoostsAtItsTotalTimeAndHidesTwoSecondsLater) 
         EXPECT_TRUE(fade->targets.empty());
         EXPECT_TRUE(fade->canvasGroups.empty());
     }
-    // The next pull reveals its cards from nothing again.
-    eng::PlayerPrefs::SetString("Gem", "1000");
 }
 
 TEST_F(CardPulls, NoPullStartsWhileAResultShows) {
