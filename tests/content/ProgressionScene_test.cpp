@@ -1,0 +1,88 @@
+// The card, dungeon, Zombie Rush and shop screens of "Main" as built: each has the assets and
+// effects its items need, and one that falls short is named in the log while the rest shows.
+#include <string>
+#include <vector>
+
+#include "battle/ResourcePaths.h"
+#include "battle/UnitData.h"
+#include "engine/assets/Resources.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "screens/CardPane.h"
+#include "screens/CardPull.h"
+#include "screens/DungeonItem.h"
+#include "screens/DungeonPane.h"
+#include "screens/InZombieGame.h"
+#include "screens/ShopItem.h"
+#include "screens/ShopPane.h"
+#include "screens/UnitItem.h"
+#include "screens/DungeonDetail.h"
+#include "tests/content/GameWorld.h"
+#include "tests/support/Pointer.h"
+
+using content_test::GameWorld;
+using eng::LogLevel;
+
+namespace {
+
+class ProgressionScene : public GameWorld {
+protected:
+    eng::GameObject& Screen(Screens s) { return ui().screen(s)->gameObject(); }
+};
+
+TEST_F(ProgressionScene, EveryItemHasWhatItShows) {
+    Boot();
+    // A unit of the run's roster for every button of the Zombie Rush pane.
+    eng::Ref<UnitInfo> roster = eng::Resources::Load<UnitInfo>(ResourcePaths::ZombieRushRoster());
+    ASSERT_TRUE(roster);
+    EXPECT_EQ(Screen(Screens::InZombieGame).GetComponentsInChildren<UnitItem>(true).size(), roster->unitInfos.size());
+    // A dungeon asset for every dungeon card.
+    DungeonPane& dungeons = *Screen(Screens::Dungeons).GetComponentInChildren<DungeonPane>(true);
+    EXPECT_EQ(dungeons.gameObject().GetComponentsInChildren<DungeonItem>(true).size(), dungeons.dungeonDatas.size());
+    for (const auto& d : dungeons.dungeonDatas) EXPECT_TRUE(d);
+    // The summoning table's twenty levels, the cards of every rarity, eleven reveal groups.
+    CardPane& cards = *Screen(Screens::Item).GetComponentInChildren<CardPane>(true);
+    EXPECT_EQ(cards.summoningDatas.size(), static_cast<size_t>(ResourcePaths::kSummoningLevels));
+    for (const auto& r : cards.cardInfo) EXPECT_FALSE(r->infos.empty());
+    ASSERT_TRUE(cards.cardPull);
+    EXPECT_GE(cards.cardPull->fadeEffects.size(), 11u);
+    EXPECT_GE(cards.cardPull->scaleEffects.size(), 11u);
+    // Every offer, and every coin pack with its grant event.
+    std::vector<ShopItem*> offers = Screen(Screens::Shop).GetComponentsInChildren<ShopItem>(true);
+    EXPECT_EQ(offers.size(), eng::Resources::LoadAll<ShopData>(ResourcePaths::kShopFolder).size());
+    int packs = 0;
+    for (ShopItem* offer : offers) packs += offer->PackEvent() != nullptr;
+    EXPECT_EQ(packs, 3);
+    EXPECT_EQ(Lines(LogLevel::Error), std::vector<std::string>{});
+}
+
+TEST_F(ProgressionScene, ADungeonCardWithoutAnAssetIsNamedAndStaysBlank) {
+    eng::PlayerPrefs::SetInt("Number Play", 4);
+    Boot();
+    DungeonPane& dungeons = *Screen(Screens::Dungeons).GetComponentInChildren<DungeonPane>(true);
+    dungeons.dungeonDatas.clear();
+    ui().OpenScreen(Screens::Dungeons);
+    RunFrames(1);
+    EXPECT_TRUE(Logged(LogLevel::Error, "DungeonPane has no dungeon for item 0 ('Dungeon1'): it stays blank"));
+    DungeonItem& item = *dungeons.gameObject().GetComponentInChildren<DungeonItem>();
+    EXPECT_FALSE(item.enterBtn->activeSelf());
+    EXPECT_FALSE(item.lockBtn->activeSelf());
+    ASSERT_TRUE(eng::test::Tap(item.gameObject()));
+    RunFrames(1);
+    EXPECT_FALSE(DungeonDetail::Instance()->mainPane->activeSelf()) << "a blank card opens nothing";
+}
+
+TEST_F(ProgressionScene, AZombieRushButtonWithoutARosterUnitIsNamedAndHidden) {
+    Boot();
+    // A fourth button, one more than the roster's three units.
+    eng::GameObject& row = *Find(Screen(Screens::InZombieGame), "Units");
+    eng::GameObject* extra = eng::GameObject::Create<eng::RectTransform>("Unit4", &row.transform());
+    extra->AddComponent<UnitItem>();
+    ui().OpenScreen(Screens::InZombieGame);
+    RunFrames(2);
+    EXPECT_TRUE(Logged(LogLevel::Error, "InZombieGame: the roster '" + ResourcePaths::ZombieRushRoster() +
+                                            "' has no unit 3; its button is hidden"));
+    EXPECT_FALSE(extra->activeSelf());
+    EXPECT_TRUE(Find(row, "Unit3")->activeSelf());
+}
+
+}  // namespace
