@@ -6,9 +6,15 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "screens/BattlePane.h"
+#include "screens/CardDetail.h"
+#include "screens/CardItem.h"
+#include "screens/CardPane.h"
+#include "screens/DungeonDetail.h"
+#include "screens/DungeonItem.h"
 #include "screens/MenuPane_GridEvent.h"
 #include "screens/RateUs.h"
 #include "screens/Spin.h"
+#include "screens/SummoningDetail.h"
 #include "screens/TimeLineChart.h"
 #include "screens/UIManager.h"
 #include "screens/UnitDetail.h"
@@ -73,6 +79,35 @@ eng::GameObject* SpinPopup() {
     return spin != nullptr ? FindChild(spin->gameObject(), "Popup", true) : nullptr;
 }
 
+CardPane* Cards() {
+    eng::GameObject* s = ScreenObject(Screens::Item);
+    return s != nullptr ? s->GetComponentInChildren<CardPane>(true) : nullptr;
+}
+
+// The first entry of the collection (the highest id), or null while none is collected.
+eng::GameObject* FirstCard() {
+    CardPane* cards = Cards();
+    if (cards == nullptr || !cards->content) return nullptr;
+    for (eng::Transform* child : cards->content->children()) {
+        if (child->IsAlive() && child->gameObject().activeInHierarchy() && child->gameObject().GetComponent<CardItem>() != nullptr) {
+            return &child->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+eng::GameObject* FirstDungeon() { return InScreen(Screens::Dungeons, "Body/Grid/Dungeon1"); }
+
+DungeonItem* FirstDungeonItem() {
+    eng::GameObject* item = FirstDungeon();
+    return item != nullptr ? item->GetComponent<DungeonItem>() : nullptr;
+}
+
+// A popup's card is on show and its close control on top.
+bool PopupOnTop(const eng::Ref<eng::GameObject>& card) {
+    return card && card->activeInHierarchy() && OnTop(FindChild(*card, "Close"));
+}
+
 // The steps of the routes, each a tap.
 RouteStep ToBarScreen(Screens screen, const char* what, std::function<bool()> arrived) {
     return {what, [screen] { return BarEntry(screen); }, [screen] { return BarLock(screen); }, std::move(arrived)};
@@ -101,6 +136,24 @@ RouteStep ToSettings() {
             [] { return OnTop(InScreen(Screens::Setting, "Body/Card/Close")); }};
 }
 
+RouteStep ToCardsScreen() {
+    return ToBarScreen(Screens::Item, "the Cards entry",
+                       [] { return Open(Screens::Item) && OnTop(InScreen(Screens::Item, "Cards/Summoning")); });
+}
+
+RouteStep ToDungeonsScreen() {
+    return ToBarScreen(Screens::Dungeons, "the Dungeons entry", [] { return Open(Screens::Dungeons) && OnTop(FirstDungeon()); });
+}
+
+RouteStep ToDungeonDetail() {
+    return {"the first dungeon", FirstDungeon,
+            [] {
+                DungeonItem* item = FirstDungeonItem();
+                return item != nullptr ? Shown(item->lockBtn.Get()) : nullptr;
+            },
+            [] { return DungeonDetail::Instance() != nullptr && PopupOnTop(DungeonDetail::Instance()->mainPane); }};
+}
+
 std::vector<ScreenRoute> BuildRoutes() {
     std::vector<ScreenRoute> routes;
     routes.push_back({"upgrades", {ToUpgradesScreen(), ToUpgradesTab()}});
@@ -121,10 +174,37 @@ std::vector<ScreenRoute> BuildRoutes() {
                             return detail != nullptr && Shown(detail->mainPane.Get()) != nullptr &&
                                    OnTop(FindChild(*detail->mainPane, "Close"));
                         }}}});
-    // The other screens' routes come with their screens.
-    for (const char* name : {"cards", "card-detail", "summoning", "dungeons", "dungeon-detail", "zombie-rush", "shop"}) {
-        routes.push_back({name, {}});
-    }
+    routes.push_back({"cards", {ToCardsScreen()}});
+    routes.push_back({"card-detail",
+                      {ToCardsScreen(),
+                       // A store without cards has no entry to open: the walk says so.
+                       {"the first collected card", FirstCard, {},
+                        [] { return CardDetail::Instance() != nullptr && PopupOnTop(CardDetail::Instance()->mainPane); }}}});
+    routes.push_back({"summoning",
+                      {ToCardsScreen(),
+                       {"the summoning level button", [] { return InScreen(Screens::Item, "Cards/Summoning"); }, {}, [] {
+                            SummoningDetail* odds = eng::FindObjectOfType<SummoningDetail>();
+                            return odds != nullptr && PopupOnTop(odds->mainPane);
+                        }}}});
+    routes.push_back({"dungeons", {ToDungeonsScreen()}});
+    routes.push_back({"dungeon-detail", {ToDungeonsScreen(), ToDungeonDetail()}});
+    routes.push_back({"zombie-rush",
+                      {ToDungeonsScreen(), ToDungeonDetail(),
+                       {"the Enter button",
+                        [] {
+                            DungeonDetail* detail = DungeonDetail::Instance();
+                            return detail != nullptr && detail->mainPane ? Shown(FindChild(*detail->mainPane, "Enter")) : nullptr;
+                        },
+                        // Entering needs a key: without one the first dungeon shows its "No key" face.
+                        [] {
+                            DungeonItem* item = FirstDungeonItem();
+                            return item != nullptr ? (item->adsBtn && item->adsBtn->activeSelf() ? item->adsBtn.Get() : nullptr)
+                                                   : nullptr;
+                        },
+                        [] { return Open(Screens::InZombieGame) && OnTop(InScreen(Screens::InZombieGame, "TopDeck/GiveUp")); }}}});
+    routes.push_back({"shop", {ToBarScreen(Screens::Shop, "the Shop entry", [] {
+                                   return Open(Screens::Shop) && OnTop(InScreen(Screens::Shop, "Body/Grid/UltimateBundle/Buy"));
+                               })}});
     routes.push_back({"settings", {ToBattleScreen(), ToSettings()}});
     routes.push_back({"rate",
                       {ToBattleScreen(), ToSettings(),

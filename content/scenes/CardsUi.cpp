@@ -139,7 +139,8 @@ void RegisterCardTemplates() {
 UIScreen* BuildCardsScreen(eng::GameObject& parent, MainParts& /*parts*/) {
     UIScreen* screen = ScreenRoot(parent, "CardsScreen", false);
     // The pane hears every tap over its area that no button takes: a tap on an entry opens it.
-    eng::Image* background = Panel(screen->gameObject(), "Cards", Body(), Rgb(0x1B2130, 0.92f), true);
+    // Opaque: the field and its bases stay out of sight behind the cards.
+    eng::Image* background = Panel(screen->gameObject(), "Cards", Body(), Rgb(0x1B2130), true);
     eng::GameObject& body = background->gameObject();
     auto* pane = body.AddComponent<CardPane>();
     pane->allCards = eng::Resources::Load<CardInfo>(ResourcePaths::kCardList);

@@ -68,7 +68,8 @@ DungeonItem* BuildItem(eng::GameObject& grid, int index, const DungeonData* data
 
 UIScreen* BuildDungeonScreen(eng::GameObject& parent, MainParts& /*parts*/) {
     UIScreen* screen = ScreenRoot(parent, "DungeonsScreen", false);
-    eng::GameObject* body = Node(screen->gameObject(), "Body", Body());
+    // Opaque: the field and its bases stay out of sight behind the dungeons.
+    eng::GameObject* body = &Panel(screen->gameObject(), "Body", Body(), Rgb(0x161B27))->gameObject();
     Label(*body, "Title", FromTop(0.f, 60.f, {900.f, 100.f}), "Dungeons", 72);
     // The grid's own background takes the taps between the cards, so that a press there holds
     // nothing and a release there lets go of the pressed card.

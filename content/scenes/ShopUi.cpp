@@ -100,7 +100,8 @@ ShopItem* BuildOffer(eng::GameObject& grid, int index, eng::Ref<ShopData> data) 
 UIScreen* BuildShopScreen(eng::GameObject& parent, MainParts& /*parts*/) {
     UIScreen* screen = ScreenRoot(parent, "ShopScreen", false);
     eng::GameObject* body = Node(screen->gameObject(), "Body", Body());
-    eng::Image* background = Panel(*body, "Grid", Fill(), Rgb(0x1B2130, 0.92f), true);
+    // Opaque: the field and its bases stay out of sight behind the shop.
+    eng::Image* background = Panel(*body, "Grid", Fill(), Rgb(0x1B2130), true);
     eng::GameObject& grid = background->gameObject();
     grid.tag = EventHolder::kBackgroundTag;
     auto* pane = grid.AddComponent<ShopPane>();

@@ -6,12 +6,17 @@
 #include <vector>
 
 #include "battle/Food.h"
+#include "battle/Sausage.h"
 #include "battle/WinPopup.h"
 #include "content/drive/ScreenRoutes.h"
 #include "engine/app/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/util/DateTime.h"
+#include "screens/CardPane.h"
+#include "screens/CardPull.h"
+#include "screens/DungeonDetail.h"
 #include "screens/EvolutionPane.h"
+#include "screens/InZombieGame.h"
 #include "screens/OutofCurrency.h"
 #include "screens/TimeLineChart.h"
 #include "screens/TotalBoosts.h"
@@ -38,6 +43,32 @@ struct LayoutCase {
     const char* route;                            // "" for the menu as it opens
     std::function<void(GameWorld&)> then = nullptr;  // after the route: open a popup, start a battle...
 };
+
+// Cards of every rarity collected, one of them ready for an upgrade.
+void Collected() {
+    Played();
+    eng::PlayerPrefs::SetString("Card List", "0-3-5-8-11-14");
+    for (int id : {0, 3, 5, 8, 11, 14}) eng::PlayerPrefs::SetInt("Card ID" + std::to_string(id), 1);
+    eng::PlayerPrefs::SetInt("Card ID14", 2);
+}
+
+// Gems for a ten-card pull: the card screen's first visit shows its arrow.
+void Gems() {
+    Played();
+    eng::PlayerPrefs::SetString("Gem", "1000");
+}
+
+// A ten-card pull from the card screen; `seconds` into its reveal.
+std::function<void(GameWorld&)> TenPull(float seconds) {
+    return [seconds](GameWorld& w) {
+        eng::GameObject* x10 = GameWorld::Find(w.ui().screen(Screens::Item)->gameObject(), "X10");
+        ASSERT_NE(x10, nullptr);
+        ASSERT_EQ(GameWorld::Blocker(*x10), "");
+        ASSERT_TRUE(eng::test::Tap(*x10));
+        w.RunFrames(1);
+        w.RunFor(seconds);
+    };
+}
 
 void Fight(GameWorld& w) {
     ASSERT_TRUE(eng::test::Tap(*w.battlePane().fightBtn));
@@ -132,6 +163,50 @@ const LayoutCase kCases[] = {
     {"Settings", Played, "settings"},
     {"Rate", Played, "rate", [](GameWorld& w) { w.RunFor(1.5f); }},
     {"Spin", Played, "spin"},
+    {"Cards", Collected, "cards"},
+    {"CardsFirstVisit", Gems, "cards"},
+    {"CardDetail", Collected, "card-detail"},
+    {"CardRevealing", Gems, "cards", TenPull(0.4f)},
+    {"CardRevealed", Gems, "cards", TenPull(4.f)},
+    {"Summoning", Played, "summoning"},
+    {"Dungeons", Played, "dungeons"},
+    {"DungeonsKeyless",
+     [] {
+         Played();
+         eng::PlayerPrefs::SetInt("Key Dungeon0", 0);
+     },
+     "dungeons"},
+    {"DungeonDetail",
+     [] {
+         Played();
+         eng::PlayerPrefs::SetInt("Difficulty Dungeon0", 3);  // both arrows once stepped down
+     },
+     "dungeon-detail",
+     [](GameWorld& w) {
+         eng::GameObject* prev = GameWorld::Find(*DungeonDetail::Instance()->mainPane, "Prev");
+         ASSERT_NE(prev, nullptr);
+         ASSERT_TRUE(eng::test::Tap(*prev));
+         w.RunFrames(1);
+     }},
+    {"ZombieRush", Played, "zombie-rush",
+     [](GameWorld& w) {
+         w.RunFor(8.f);
+         Sausage::Instance()->sausage = 100;  // every button affordable
+     }},
+    {"ZombieRushGiveUp", Played, "zombie-rush",
+     [](GameWorld& w) {
+         w.ui().screen(Screens::InZombieGame)->GetComponent<InZombieGame>()->OpenEndBattle();
+         w.RunFrames(1);
+     }},
+    {"Shop", Played, "shop"},
+    {"ShopTimeline2Owned",
+     [] {
+         Played();
+         eng::PlayerPrefs::SetInt("TimeLine", 2);
+         eng::PlayerPrefs::SetInt("Lucky Bundle", 1);
+         eng::PlayerPrefs::SetInt("Demonic Contract", 1);
+     },
+     "shop"},
     {"Boosts", Played, "", [](GameWorld&) { TotalBoosts::Instance()->OpenBoostPane(); }},
     {"OutOfCurrency", Played, "upgrades", [](GameWorld& w) { w.ui().outofCurrency->OpenPane(CurrencyType::Coin); }},
     {"NoInternet", Played, "", [](GameWorld& w) { w.ui().internetPopup->OpenNoInternetNotice(); }},
