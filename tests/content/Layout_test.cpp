@@ -174,6 +174,11 @@ const LayoutCase kCases[] = {
      [] {
          Played();
          eng::PlayerPrefs::SetInt("Key Dungeon0", 0);
+         // Refilled today already: the boot leaves the keys as stored.
+         const eng::DateTime today = eng::DateTime::Today();
+         eng::PlayerPrefs::SetString("ZombieRush-SavedTime", std::to_string(today.Year()) + ":" +
+                                                                 std::to_string(today.Month()) + ":" +
+                                                                 std::to_string(today.Day()) + ":0:0:0");
      },
      "dungeons"},
     {"DungeonDetail",

@@ -7,6 +7,7 @@
 #include "battle/UnitData.h"
 #include "engine/assets/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/util/DateTime.h"
 #include "screens/CardPane.h"
 #include "screens/CardPull.h"
 #include "screens/DungeonItem.h"
@@ -84,5 +85,43 @@ TEST_F(ProgressionScene, AZombieRushButtonWithoutARosterUnitIsNamedAndHidden) {
     EXPECT_FALSE(extra->activeSelf());
     EXPECT_TRUE(Find(row, "Unit3")->activeSelf());
 }
+
+// The --screen routes of these screens stop at a lock, or at what is not there, and name it.
+struct BlockedRoute {
+    const char* route;
+    int plays;       // "Number Play": the bar's entries open after four
+    int keys;        // "Key Dungeon0"
+    const char* problem;
+};
+
+class BlockedRoutes : public GameWorld, public ::testing::WithParamInterface<BlockedRoute> {};
+
+TEST_P(BlockedRoutes, StopAndNameWhatStandsInTheWay) {
+    const BlockedRoute& c = GetParam();
+    eng::PlayerPrefs::SetInt("Number Play", c.plays);
+    eng::PlayerPrefs::SetInt("Key Dungeon0", c.keys);
+    // The keys were refilled today already: the boot leaves them as stored.
+    const eng::DateTime today = eng::DateTime::Today();
+    eng::PlayerPrefs::SetString("ZombieRush-SavedTime", std::to_string(today.Year()) + ":" + std::to_string(today.Month()) +
+                                                            ":" + std::to_string(today.Day()) + ":0:0:0");
+    Boot();
+    EXPECT_EQ(Walk(c.route), c.problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(Main, BlockedRoutes,
+                         ::testing::Values(BlockedRoute{"cards", 1, 2, "the Cards entry is locked (CardsLock)"},
+                                           BlockedRoute{"summoning", 1, 2, "the Cards entry is locked (CardsLock)"},
+                                           BlockedRoute{"dungeons", 1, 2, "the Dungeons entry is locked (DungeonsLock)"},
+                                           BlockedRoute{"zombie-rush", 1, 2, "the Dungeons entry is locked (DungeonsLock)"},
+                                           BlockedRoute{"shop", 1, 2, "the Shop entry is locked (ShopLock)"},
+                                           // Nothing collected yet: no entry to open.
+                                           BlockedRoute{"card-detail", 4, 2, "the first collected card is not on screen"},
+                                           BlockedRoute{"zombie-rush", 4, 0, "the Enter button is locked (NoKey)"}),
+                         [](const auto& info) {
+                             std::string name = std::string(info.param.route) + "At" + std::to_string(info.param.plays) +
+                                                "Plays" + std::to_string(info.param.keys) + "Keys";
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 }  // namespace
