@@ -34,7 +34,9 @@ if(NOT out MATCHES "\ntravel · timeline 2 stage 1\n")
   fail("the bot did not travel to timeline 2 in 30 battles")
 endif()
 foreach(line "upgrades · food ×[0-9]+ · base ×[0-9]+ · [0-9]+ coins spent" "evolve · timeline 1 stage 6"
-             "rating prompt · closed" "quest · daily 1/5 claimed · [0-9]+ gems" "\nbattle 30 · ")
+             "rating prompt · closed" "quest · daily 1/5 claimed · [0-9]+ gems" "\nbattle 30 · "
+             "\ncards · pulled 10 · [0-9]+ rare · upgraded [0-9]+\n"
+             "\nzombie rush · difficulty 1 · (won · [0-9]+|lost · 0|given up · 0) gems\n")
   if(NOT out MATCHES "${line}")
     fail("the run printed no line like \"${line}\"")
   endif()
@@ -43,15 +45,32 @@ if(NOT err STREQUAL "")
   fail("the run wrote to stderr")
 endif()
 # The speed: a line "simulated S s in W s of wall time (Nx)".
-if(out MATCHES "simulated [0-9]+ s in [0-9.]+ s of wall time \\(([0-9]+)x\\)")
-  message(STATUS "30 battles at ${CMAKE_MATCH_1}x real time")
+if(NOT out MATCHES "simulated [0-9]+ s in [0-9.]+ s of wall time \\(([0-9]+)x\\)\n*$")
+  fail("the run's last line gave no speed")
+endif()
+message(STATUS "30 battles at ${CMAKE_MATCH_1}x real time")
+if(CMAKE_MATCH_1 LESS 100)
+  fail("the 30-battle run kept ${CMAKE_MATCH_1}x real time, below 100x")
 endif()
 
-# With the store of the climb (played, timeline 2), the routes of the upgrades screen get there.
-foreach(screen upgrades evolution chart unit-detail settings rate spin)
+# With the store of the climb (played, timeline 2), the routes get there.
+# The card detail opens one of the bot's pulls.
+foreach(screen upgrades evolution chart unit-detail cards card-detail summoning dungeons dungeon-detail shop settings
+               rate spin)
   execute_process(COMMAND ${GORRAN} play --headless --screen ${screen} --prefs ${WORK_DIR}/climb.sqlite3
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0 OR NOT out MATCHES "screen · ${screen}\n")
     fail("--screen ${screen} did not get there (exit ${rc})")
   endif()
 endforeach()
+# The climb's runs spent the keys, unless the day turned since and refilled them.
+execute_process(COMMAND ${GORRAN} play --headless --screen zombie-rush --screenshot ${WORK_DIR}/zombie-rush.png
+                        --prefs ${WORK_DIR}/climb.sqlite3
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc EQUAL 0)
+  if(NOT EXISTS ${WORK_DIR}/zombie-rush.png)
+    fail("--screen zombie-rush --screenshot wrote no picture")
+  endif()
+elseif(NOT err MATCHES "--screen zombie-rush: the Enter button is locked \\(NoKey\\)")
+  fail("--screen zombie-rush neither got there nor named the missing key (exit ${rc})")
+endif()
