@@ -203,6 +203,26 @@ TEST_F(Shop, AGemOfferCostsItsPriceAndRefusesWhatTheGemsDoNotCover) {
     EXPECT_EQ(data().CurrentCoin(), BigInteger(5 + 90));
 }
 
+// The catalogue sells no keys; an offer of them would add them to the first dungeon, whose
+// keys a won run spends.
+TEST_F(Shop, AKeyOfferPaidWithGemsAddsItsKeysToTheFirstDungeon) {
+    BootPlayed();
+    OpenShop();
+    eng::Ref<ShopData> keys = eng::CreateAsset<ShopData>();
+    keys->id = 9;
+    keys->itemType = ShopItemType::Key;
+    keys->itemAmount = 3;
+    keys->wayToBuy = WayToBuy::Gem;
+    keys->price = 50.f;
+    offer(1).data = keys;
+    offer(1).Set();
+    EXPECT_EQ(offer(1).itemAmount->text(), "3");
+    TapPrice(1);
+    EXPECT_EQ(data().CurrentGem(), BigInteger(950));
+    EXPECT_EQ(data().GetKeyDungeon(0), 2 + 3);
+    EXPECT_EQ(data().GetKeyDungeon(1), 2);
+}
+
 TEST_F(Shop, AnAdOfferGrantsOnEveryThirdWatchedAd) {
     BootPlayed();
     OpenShop();
