@@ -44,6 +44,17 @@ void Transform::SetRotation(const Quaternion& q) {
     SetLocalRotation(parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * q : q);
 }
 
+void Transform::SetForward(const Vector3& direction) {
+    if (direction.normalized().sqrMagnitude() == 0.f) return;
+    SetRotation(Quaternion::LookRotation(direction));
+}
+
+void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
+    const Vector3 d = target - position();
+    if (d.normalized().sqrMagnitude() == 0.f) return;
+    SetRotation(Quaternion::LookRotation(d, worldUp));
+}
+
 Vector3 Transform::lossyScale() const {
     return parent_ != nullptr ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }

@@ -45,6 +45,13 @@ public:
     [[nodiscard]] Vector3 right() const { return rotation() * Vector3::right(); }
     [[nodiscard]] Vector3 up() const { return rotation() * Vector3::up(); }
     [[nodiscard]] Vector3 forward() const { return rotation() * Vector3::forward(); }
+    // Turns the object so that its forward axis points along `direction`, keeping it upright
+    // (world up). A zero direction has no meaning: the rotation stays as it is.
+    void SetForward(const Vector3& direction);
+    // Turns the forward axis towards a world point, with the up axis as close to `worldUp` as
+    // the direction allows. A target at the object's own position changes nothing.
+    void LookAt(const Vector3& target, const Vector3& worldUp = Vector3::up());
+    void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
 
     [[nodiscard]] Vector3 TransformPoint(const Vector3& local) const;
     [[nodiscard]] Vector3 InverseTransformPoint(const Vector3& world) const;
@@ -67,6 +74,15 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+    // A number that grows whenever this transform's world pose may have changed: its own
+    // position, rotation, scale or parent, or those of an ancestor. Systems that mirror world
+    // poses (the 3D physics) keep it and recompute a pose only when it has grown.
+    [[nodiscard]] uint64_t worldPoseVersion() const {
+        uint64_t v = poseVersion_;
+        for (const Transform* t = parent_; t != nullptr; t = t->parent_) v = v > t->poseVersion_ ? v : t->poseVersion_;
+        return v;
+    }
+
 protected:
     // Called after the parent changed, and at creation under a parent (with
     // worldPositionStays false). UI rects re-anchor here.
@@ -80,6 +96,9 @@ private:
     // A change here moves every watched transform of this subtree (engine/core/TransformWatch.h);
     // unwatched subtrees, the common case, pay one test.
     void Changed() {
+        // Every change takes a fresh number from one engine-wide count, so the largest number
+        // along a chain of parents grows with any change in the chain (reparenting included).
+        poseVersion_ = ++s_poseEpoch;
         if (watchedBelow_ != 0) ReportChange();
     }
     void ReportChange();
@@ -92,6 +111,8 @@ private:
     uint32_t watchedBelow_ = 0;  // watched transforms in this subtree, this one included
     uint32_t watchToken_ = 0;    // the watcher's tag for this transform; 0: not watched
     bool changeQueued_ = false;
+    uint64_t poseVersion_ = ++s_poseEpoch;
+    static inline uint64_t s_poseEpoch = 0;
 };
 
 }  // namespace eng

@@ -44,6 +44,11 @@ struct Vector3 {
     static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
+    // Spherical interpolation of two vectors seen from the origin: the direction turns from a's
+    // to b's along the great circle while the length goes linearly from |a| to |b|; t is clamped
+    // to [0, 1]. Positions slerped this way curve round the world origin. Opposite directions
+    // turn about an axis perpendicular to a; a zero end falls back to a straight line.
+    static Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
     static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelta) {
         Vector3 d{target.x - current.x, target.y - current.y, target.z - current.z};
         float m = d.magnitude();

@@ -20,10 +20,20 @@ bool Before(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 != a
 
 // ---- registration -------------------------------------------------------------------------
 
-void Physics3DWorld::Add(Collider& c) { colliders_.Add(c); }
+void Physics3DWorld::Add(Collider& c) {
+    if (Holds(c)) return;
+    items_.push_back(Item{.collider = &c});
+    c.slot_ = static_cast<uint32_t>(items_.size());
+    membersChanged_ = true;
+}
 
 void Physics3DWorld::Remove(Collider& c) {
-    if (!colliders_.Remove(c)) return;
+    if (!Holds(c)) return;
+    // Only marked: a step may be delivering events while hooks switch colliders off.
+    items_[c.slot_ - 1].collider = nullptr;
+    c.slot_ = 0;
+    ++removed_;
+    membersChanged_ = true;
 
     // Its contacts end now: a later step could not name a collider that may be freed by then.
     std::vector<Handle> others;
@@ -50,10 +60,14 @@ void Physics3DWorld::RemoveBody(Rigidbody& b) { bodies_.Remove(b); }
 
 void Physics3DWorld::Shutdown() {
     // The objects may be freed already: drop the lists without touching them.
-    colliders_.Clear();
+    items_.clear();
+    order_.clear();
+    removed_ = 0;
     bodies_.Clear();
-    stepping_.clear();
     contacts_.clear();
+    found_.clear();
+    ended_.clear();
+    begun_.clear();
 }
 
 // ---- the step -----------------------------------------------------------------------------
@@ -62,18 +76,20 @@ void Physics3DWorld::Run(Phase phase) {
     if (phase != Phase::FixedStep) return;
     Integrate(Time::fixedDeltaTime());
 
-    std::vector<Contact> now;
-    FindContacts(now);
+    found_.clear();
+    FindContacts(found_);
+    std::vector<Contact>& now = found_;
 
     // Compare with the last step: both lists are sorted by pair.
-    std::vector<std::pair<Handle, Handle>> ended, begun;
+    ended_.clear();
+    begun_.clear();
     size_t i = 0, j = 0;
     while (i < contacts_.size() || j < now.size()) {
         if (j == now.size() || (i < contacts_.size() && Before(contacts_[i].seqA, contacts_[i].seqB, now[j].seqA, now[j].seqB))) {
-            if (contacts_[i].entered) ended.emplace_back(Handle::Of(contacts_[i].a), Handle::Of(contacts_[i].b));
+            if (contacts_[i].entered) ended_.emplace_back(Handle::Of(contacts_[i].a), Handle::Of(contacts_[i].b));
             ++i;
         } else if (i == contacts_.size() || Before(now[j].seqA, now[j].seqB, contacts_[i].seqA, contacts_[i].seqB)) {
-            begun.emplace_back(Handle::Of(now[j].a), Handle::Of(now[j].b));
+            begun_.emplace_back(Handle::Of(now[j].a), Handle::Of(now[j].b));
             ++j;
         } else {
             now[j].entered = contacts_[i].entered;
@@ -85,14 +101,12 @@ void Physics3DWorld::Run(Phase phase) {
 
     // Hooks may disable or destroy colliders as they run; Remove then ends their contacts, so
     // each event is checked against the current state before it goes out.
-    for (const auto& [a, b] : ended) DeliverPair(a, b, false);
-    for (const auto& [ha, hb] : begun) {
+    for (const auto& [a, b] : ended_) DeliverPair(a, b, false);
+    for (const auto& [ha, hb] : begun_) {
         Collider* a = ha.Get();
         Collider* b = hb.Get();
         // A collider destroyed earlier in the frame begins nothing; its flush ends what it had.
-        if (a == nullptr || b == nullptr || !a->IsAlive() || !b->IsAlive() || !colliders_.Contains(*a) ||
-            !colliders_.Contains(*b))
-            continue;
+        if (a == nullptr || b == nullptr || !a->IsAlive() || !b->IsAlive() || !Holds(*a) || !Holds(*b)) continue;
         const uint64_t sa = a->CreationSeq(), sb = b->CreationSeq();
         auto it = std::lower_bound(contacts_.begin(), contacts_.end(), std::pair{sa, sb}, [](const Contact& k, const auto& key) {
             return Before(k.seqA, k.seqB, key.first, key.second);
@@ -114,47 +128,121 @@ void Physics3DWorld::Integrate(float dt) {
     });
 }
 
-void Physics3DWorld::FindContacts(std::vector<Contact>& out) {
-    stepping_.clear();
-    colliders_.ForEach([&](Collider& c) { stepping_.push_back(&c); });
-    const size_t n = stepping_.size();
-    shapes_.resize(n);
-    sorted_.resize(n);
-    // Sweep along the axis on which the shapes spread most: fewest overlapping intervals.
-    double sum[3] = {0, 0, 0}, sq[3] = {0, 0, 0};
-    for (size_t i = 0; i < n; ++i) {
-        shapes_[i] = ShapeOf(*stepping_[i]);
-        sorted_[i] = static_cast<uint32_t>(i);
-        for (int k = 0; k < 3; ++k) {
-            const double v = Get(shapes_[i].c, k);
-            sum[k] += v;
-            sq[k] += v * v;
-        }
+void Physics3DWorld::Compact() {
+    if (removed_ == 0) return;
+    // Old index -> new index (or none), to carry the sorted order over.
+    std::vector<uint32_t> moved(items_.size(), UINT32_MAX);
+    size_t kept = 0;
+    for (size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].collider == nullptr) continue;
+        moved[i] = static_cast<uint32_t>(kept);
+        items_[kept] = items_[i];
+        items_[kept].collider->slot_ = static_cast<uint32_t>(kept + 1);
+        ++kept;
     }
-    int axis = 0;
-    double best = -1;
-    for (int k = 0; k < 3; ++k) {
-        const double var = sq[k] - (n > 0 ? sum[k] * sum[k] / static_cast<double>(n) : 0.0);
-        if (var > best) {
-            best = var;
-            axis = k;
-        }
+    items_.resize(kept);
+    size_t o = 0;
+    for (uint32_t idx : order_) {
+        if (idx < moved.size() && moved[idx] != UINT32_MAX) order_[o++] = moved[idx];
     }
-    std::sort(sorted_.begin(), sorted_.end(),
-              [&](uint32_t a, uint32_t b) { return Get(shapes_[a].lo, axis) < Get(shapes_[b].lo, axis); });
+    order_.resize(o);
+    removed_ = 0;
+}
 
+void Physics3DWorld::RefreshShapes() {
+    for (Item& item : items_) {
+        const Collider& c = *item.collider;
+        const uint64_t pose = c.transform().worldPoseVersion();
+        const bool sphere = c.kind_ == Collider::Kind::Sphere;
+        const Vector3 dims = sphere ? Vector3{static_cast<const SphereCollider&>(c).radius, 0.f, 0.f}
+                                    : static_cast<const BoxCollider&>(c).size;
+        if (item.pose == pose && item.sphere == sphere && item.center == c.center && item.dims == dims) continue;
+        item.pose = pose;
+        item.sphere = sphere;
+        item.center = c.center;
+        item.dims = dims;
+        item.shape = ShapeOf(c);
+    }
+}
+
+void Physics3DWorld::SortAlongAxis() {
+    const size_t n = items_.size();
+    // New members join the order at its end; the sort below puts them in place.
+    if (order_.size() < n) {
+        std::vector<bool> listed(n, false);
+        for (uint32_t idx : order_) listed[idx] = true;
+        for (uint32_t i = 0; i < n; ++i)
+            if (!listed[i]) order_.push_back(i);
+    }
+    // Sweep along the axis on which the shapes spread most (fewest overlapping intervals). The
+    // choice is made again when the members change and now and then as they move, not every
+    // step: a new axis means a full sort.
+    bool fullSort = false;
+    if (membersChanged_ || ++stepsSinceAxis_ >= 50) {
+        double sum[3] = {0, 0, 0}, sq[3] = {0, 0, 0};
+        for (const Item& item : items_) {
+            for (int k = 0; k < 3; ++k) {
+                const double v = Get(item.shape.c, k);
+                sum[k] += v;
+                sq[k] += v * v;
+            }
+        }
+        int axis = 0;
+        double best = -1;
+        for (int k = 0; k < 3; ++k) {
+            const double var = sq[k] - (n > 0 ? sum[k] * sum[k] / static_cast<double>(n) : 0.0);
+            if (var > best) {
+                best = var;
+                axis = k;
+            }
+        }
+        fullSort = axis != axis_;
+        axis_ = axis;
+        membersChanged_ = false;
+        stepsSinceAxis_ = 0;
+    }
+    const int axis = axis_;
+    auto key = [&](uint32_t idx) { return Get(items_[idx].shape.lo, axis); };
+    if (!fullSort) {
+        // The last step's order is nearly right when little moved: insertion sort finishes it
+        // in one pass. Past a budget of shifts (much moved), a full sort is cheaper.
+        size_t budget = 8 * n + 64;
+        for (size_t i = 1; i < n && !fullSort; ++i) {
+            const uint32_t idx = order_[i];
+            const float k = key(idx);
+            size_t j = i;
+            while (j > 0 && key(order_[j - 1]) > k) {
+                order_[j] = order_[j - 1];
+                --j;
+                if (budget-- == 0) {
+                    fullSort = true;
+                    break;
+                }
+            }
+            order_[j] = idx;
+        }
+    }
+    if (fullSort) std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
+}
+
+void Physics3DWorld::FindContacts(std::vector<Contact>& out) {
+    Compact();
+    RefreshShapes();
+    SortAlongAxis();
+    const int axis = axis_;
+    const size_t n = order_.size();
     for (size_t si = 0; si < n; ++si) {
-        const uint32_t i = sorted_[si];
-        const Shape& a = shapes_[i];
+        const uint32_t i = order_[si];
+        const Shape& a = items_[i].shape;
         const float end = Get(a.hi, axis);
         for (size_t sj = si + 1; sj < n; ++sj) {
-            const uint32_t j = sorted_[sj];
-            const Shape& b = shapes_[j];
+            const uint32_t j = order_[sj];
+            const Shape& b = items_[j].shape;
             if (Get(b.lo, axis) > end) break;
             if (a.lo.x > b.hi.x || b.lo.x > a.hi.x || a.lo.y > b.hi.y || b.lo.y > a.hi.y || a.lo.z > b.hi.z || b.lo.z > a.hi.z)
                 continue;
-            Collider* ca = stepping_[i];
-            Collider* cb = stepping_[j];
+            Collider* ca = items_[i].collider;
+            Collider* cb = items_[j].collider;
             if (!ca->isTrigger && !cb->isTrigger) continue;
             if (&ca->gameObject() == &cb->gameObject()) continue;
             if (!Overlap(a, b)) continue;

@@ -1,6 +1,10 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Engine.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -47,6 +51,21 @@ Bounds Renderer::WorldBounds(const Bounds& local) const {
 
 void Renderer::OnEnable() { Engine::Current().Get<RenderSystem>().Register(this); }
 void Renderer::OnDisable() { Engine::Current().Get<RenderSystem>().Unregister(this); }
+
+Vector3 MeshRenderer::sphereCenter() const { return transform().TransformPoint(localBounds.center); }
+
+float MeshRenderer::sphereRadius() const {
+    const Vector3 e = localBounds.extents;
+    const Vector3 s = transform().lossyScale();
+    const float r = std::min({std::fabs(e.x), std::fabs(e.y), std::fabs(e.z)});
+    return r * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+}
+
+Bounds MeshRenderer::bounds() const {
+    if (shape == MeshShape::Box) return WorldBounds(localBounds);
+    const float r = sphereRadius();
+    return Bounds(sphereCenter(), Vector3{r, r, r} * 2.f);
+}
 
 Bounds SpriteRenderer::bounds() const {
     if (!sprite) return Renderer::bounds();
