@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/ContentFolder.h"
+#include "app/RunnerLevels.h"
 #include "app/RunnerTour.h"
 #include "content/Content.h"
 #include "content/scenes/RunnerScene.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "engine/util/DateTimeOffset.h"
 #include "engine/util/Random.h"
 #include "engine/util/WallClock.h"
@@ -35,6 +37,10 @@ const char* const kRunnerHelp = R"(options of runner:
   --autopilot         a bot tours the casual menus through the real UI, headless, one visit
                       per local date, and prints a line per action, then the stored slots
   --days N            visits the bot makes (default 2)
+  --levels N          instead of the tour, a bot plays N levels of the lane runner through the
+                      real UI (holding the finger down and steering to coins and past
+                      obstacles), buys the cheapest skin it can afford between levels, and
+                      prints a line per level, then the stored slots
   --date YYYY-MM-DD   the local date of the first visit (default today)
   --seed S            seed of the random numbers (default 1)
   --prefs FILE        the preference store (default $XDG_DATA_HOME/gorran/prefs.sqlite3)
@@ -42,13 +48,18 @@ const char* const kRunnerHelp = R"(options of runner:
   --sdk FILE          what the simulated platform services do (default: sdk.json in the
                       content folder)
   --frames N          stop after N frames
-  --screenshot FILE   let the bot tour and render frame --frames (default 600) to a PNG, then exit
+  --screenshot FILE   let the level bot play (the tour with --days) and render frame --frames
+                      (default 600) to a PNG, then exit
   --verbose           print the engine log's information lines too (else warnings and errors only)
 
-The bot's first visit claims the daily reward, spins the wheel, buys the cheapest skin it can
+In the window, Play on the main menu starts the level: hold the left mouse button to run and
+drag sideways to steer (Space holds the finger down too, the left and right arrows drag it).
+Gates change the runner's speed or size, coins fly to the counter, an obstacle ends the run,
+the finish line wins the level.
+
+The tour's first visit claims the daily reward, spins the wheel, buys the cheapest skin it can
 afford and plays a run; the second only claims; each later visit opens one more menu in turn
-(achievements, rating, settings, super pack, spin, shop) and plays a run. Until the lane runner
-lands, Play runs a stand-in: 5 s paying a coin a second, then a win or a loss by a seeded draw.
+(achievements, rating, settings, super pack, spin, shop) and plays a run.
 )";
 
 namespace {
@@ -59,6 +70,8 @@ struct Options {
     bool autopilot = false;
     bool verbose = false;
     int days = 2;
+    std::optional<int> levels;
+    bool daysGiven = false;
     int seed = 1;
     std::optional<int> frames;
     std::optional<eng::DateTime> date;
@@ -104,7 +117,14 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (a == "--headless") o.headless = true;
         else if (a == "--autopilot") o.autopilot = true;
         else if (a == "--verbose") o.verbose = true;
-        else if (a == "--days") { if (!number(o.days, 1)) return false; }
+        else if (a == "--days") {
+            if (!number(o.days, 1)) return false;
+            o.daysGiven = true;
+        } else if (a == "--levels") {
+            int n = 0;
+            if (!number(n, 1)) return false;
+            o.levels = n;
+        }
         else if (a == "--seed") { if (!number(o.seed, 0)) return false; }
         else if (a == "--frames") {
             int f = 0;
@@ -135,7 +155,16 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         std::fprintf(stderr, "gorran: --window and --headless exclude each other\n");
         return false;
     }
+    if (o.levels && o.daysGiven) {
+        std::fprintf(stderr, "gorran: --levels and --days exclude each other (one bot at a time)\n");
+        return false;
+    }
     return true;
+}
+
+void PrintLine(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
 }
 
 // The bot on an object of its own that survives its visits' scene loads.
@@ -145,11 +174,17 @@ RunnerTour& StartTour(const Options& o) {
     auto* tour = host->AddComponent<RunnerTour>();
     tour->def.days = o.days;
     tour->def.firstDate = o.date ? *o.date : eng::WallClock::LocalNow().Date();
-    tour->def.print = [](const std::string& line) {
-        std::printf("%s\n", line.c_str());
-        std::fflush(stdout);
-    };
+    tour->def.print = PrintLine;
     return *tour;
+}
+
+RunnerLevels& StartLevels(const Options& o) {
+    eng::GameObject* host = eng::GameObject::Create("RunnerLevels");
+    eng::DontDestroyOnLoad(host);
+    auto* bot = host->AddComponent<RunnerLevels>();
+    bot->def.levels = o.levels.value_or(1);
+    bot->def.print = PrintLine;
+    return *bot;
 }
 
 // The simulated network, so that nothing outside decides what a scripted run sees. The bot's
@@ -159,7 +194,30 @@ void Simulate() {
     sdk::http::SetNetworkMode(sdk::http::NetworkMode::Simulated);
 }
 
+int HeadlessLevels(eng::Engine& engine, const Options& o) {
+    constexpr float kFrame = 1.f / 60.f;
+    Simulate();
+    // The visit's wall clock: 10:00 of the first date, running on with the simulated frames.
+    const eng::DateTime first = o.date ? *o.date : eng::WallClock::LocalNow().Date();
+    const eng::DateTime utc = eng::WallClock::ToUtc(first.Date().AddHours(10));
+    eng::WallClock::SetClockForTesting([utc] { return utc.AddSeconds(static_cast<double>(eng::Time::unscaledTime())); });
+    RunnerLevels& bot = StartLevels(o);
+    eng::Ref<RunnerLevels> alive = &bot;
+    for (int f = 0; alive && !bot.finished() && (!o.frames || f < *o.frames); ++f) engine.Tick(kFrame);
+    if (!alive) {
+        std::fprintf(stderr, "gorran: the bot was lost\n");
+        return 1;
+    }
+    if (!bot.problem().empty()) {
+        std::fprintf(stderr, "gorran: the bot stopped: %s\n", bot.problem().c_str());
+        return 1;
+    }
+    if (!bot.finished()) std::fprintf(stderr, "gorran: stopped before the last level (frame limit)\n");
+    return 0;
+}
+
 int Headless(eng::Engine& engine, const Options& o) {
+    if (o.levels) return HeadlessLevels(engine, o);
     constexpr float kFrame = 1.f / 60.f;
     Simulate();
     RunnerTour& tour = StartTour(o);
@@ -212,7 +270,14 @@ int RunRunner(int argc, char** argv) {
 #ifdef GORRAN_HAS_WINDOW
     if (!o.screenshot.empty()) {
         Simulate();
-        StartTour(o);
+        if (o.daysGiven) {
+            StartTour(o);
+        } else {
+            const eng::DateTime first = o.date ? *o.date : eng::WallClock::LocalNow().Date();
+            const eng::DateTime utc = eng::WallClock::ToUtc(first.Date().AddHours(10));
+            eng::WallClock::SetClockForTesting([utc] { return utc.AddSeconds(static_cast<double>(eng::Time::unscaledTime())); });
+            StartLevels(o);
+        }
         return window::RenderScreenshot(engine, o.frames.value_or(600), o.screenshot) ? 0 : 1;
     }
     const bool display = window::DisplayAvailable();
@@ -220,19 +285,19 @@ int RunRunner(int argc, char** argv) {
         std::fprintf(stderr, "gorran: --window: no display to open a window on (is DISPLAY set?)\n");
         return 1;
     }
-    if (o.window || (!o.headless && !o.autopilot && display)) {
+    if (o.window || (!o.headless && !o.autopilot && !o.levels && display)) {
         // A person plays: the services' probe and any web request go to the real network.
         sdk::http::SetNetworkMode(sdk::http::NetworkMode::Real);
         eng::SceneManager::LoadScene(content::kRunnerScene);
         return window::RunWindow(engine, {});
     }
-    if (!o.headless && !o.autopilot) std::printf("gorran: no display; the bot tours the menus headless\n");
+    if (!o.headless && !o.autopilot && !o.levels) std::printf("gorran: no display; the bot tours the menus headless\n");
 #else
     if (!o.screenshot.empty() || o.window) {
         std::fprintf(stderr, "gorran: this build has no window front-end (SDL2 was not found at configure time)\n");
         return 1;
     }
-    if (!o.headless && !o.autopilot) std::printf("gorran: no window in this build; the bot tours the menus headless\n");
+    if (!o.headless && !o.autopilot && !o.levels) std::printf("gorran: no window in this build; the bot tours the menus headless\n");
 #endif
     return Headless(engine, o);
 }

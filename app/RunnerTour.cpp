@@ -4,18 +4,15 @@
 #include <climits>
 #include <cstdio>
 
+#include "app/BotKit.h"
+#include "app/RunnerPilot.h"
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/RunnerSceneParts.h"
-#include "content/scenes/RunnerStandIn.h"
 #include "engine/core/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/util/WallClock.h"
 #include "framework/achievement/AchievementController.h"
 #include "framework/achievement/AchievementUI.h"
@@ -34,53 +31,7 @@ using namespace VosselCore::CasualGame;
 using UI::eMenuName;
 using VosselCore::PlayerProfile;
 
-constexpr float kMenuSettle = 0.35f;  // a popup's card has grown in by then
-constexpr int kTapFrames = 3;         // a tap is delivered, handled and its menu shown
-
-eng::GameObject* FindChild(eng::GameObject& root, std::string_view name) {
-    for (eng::Transform* t : root.transform().children()) {
-        if (!t->IsAlive()) continue;
-        if (t->gameObject().name == name) return &t->gameObject();
-        if (eng::GameObject* deeper = FindChild(t->gameObject(), name)) return deeper;
-    }
-    return nullptr;
-}
-
-// Down and up at the centre of the object's screen rect, delivered next frame; false when the
-// object is hidden or something else lies on top there.
-bool Tap(eng::GameObject* obj) {
-    if (obj == nullptr || !obj->activeInHierarchy()) return false;
-    eng::Canvas::ForceUpdateCanvases();
-    const auto* rt = dynamic_cast<const eng::RectTransform*>(&obj->transform());
-    if (rt == nullptr) return false;
-    const eng::Vector2 p = rt->screenCenter();
-    eng::GameObject* top = eng::EventSystem::Get().RaycastTop(p);
-    if (top == nullptr || !top->transform().IsChildOf(obj->transform())) return false;
-    eng::Input::Queue({eng::PointerInput::Kind::Down, p, 0, eng::PointerSource::Touch});
-    eng::Input::Queue({eng::PointerInput::Kind::Up, p, 0, eng::PointerSource::Touch});
-    return true;
-}
-
-UI::UIController* Controller() { return eng::FindObjectOfType<UI::UIController>(); }
-
-UI::MenuBase* Menu(eMenuName name) {
-    UI::UIController* ui = Controller();
-    if (ui == nullptr) return nullptr;
-    for (const auto& m : ui->_menus)
-        if (m && m->id() == name) return m.Get();
-    return nullptr;
-}
-
-bool Shown(eMenuName name) {
-    UI::MenuBase* m = Menu(name);
-    return m != nullptr && m->screenContent && m->screenContent->activeInHierarchy();
-}
-
-eng::GameObject* InMenu(eMenuName name, std::string_view child) {
-    UI::MenuBase* m = Menu(name);
-    if (m == nullptr || !m->screenContent) return nullptr;
-    return FindChild(*m->screenContent, child);
-}
+using namespace bot;
 
 int Coins() { return PlayerProfile::instance().Coin(); }
 
@@ -97,34 +48,6 @@ std::string DateText(const eng::DateTime& d) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.Year(), d.Month(), d.Day());
     return buf;
-}
-
-// Waits until `done` holds, at most `seconds` of game time; `ok` says which came first.
-eng::Routine WaitFor(std::function<bool()> done, float seconds, bool& ok) {
-    const float until = eng::Time::time() + seconds;
-    while (!(ok = done()) && eng::Time::time() < until) co_await eng::NextFrame{};
-}
-
-// Answers the services' own screen while it shows (the consent form, an ad once it offers its
-// Close): it lies over the game and takes every tap meant for it.
-eng::Routine ClearServices() {
-    sdk::SdkOverlay& overlay = sdk::SdkOverlay::Get();
-    for (int frames = 0; overlay.panelShown() && frames < 60 * 120; frames += 3) {
-        // A player who agrees, watches, and buys what it asked for.
-        for (const char* answer : {"Consent", "Close", "Buy", "Cancel"}) {
-            if (eng::GameObject* button = overlay.ButtonObject(answer)) {
-                Tap(button);
-                break;
-            }
-        }
-        co_await eng::WaitFrames{3};
-    }
-}
-
-// A tap once the services' screen is out of the way; `ok` says whether it reached `obj`.
-eng::Routine TapOn(eng::GameObject* obj, bool& ok) {
-    co_await ClearServices();
-    ok = Tap(obj);
 }
 
 }  // namespace
@@ -335,31 +258,16 @@ eng::Routine RunnerTour::Shop(int day) {
 }
 
 eng::Routine RunnerTour::Run(int day) {
-    bool tapped = false;
-    bool ok = false;
-    co_await TapOn(InMenu(eMenuName::MainMenu, content::runner::kPlayButton), tapped);
-    if (!tapped) {
-        Fail("the main menu's Play could not be tapped");
+    pilot::RunOutcome run;
+    std::string problem;
+    co_await pilot::PlayRun(run, problem);
+    if (!problem.empty()) {
+        Fail(problem);
         co_return;
     }
-    co_await WaitFor([] { return Shown(eMenuName::Win) || Shown(eMenuName::Lose); }, 60.f, ok);
-    if (!ok) {
-        Fail("the run ended neither in a win nor in a loss");
-        co_return;
-    }
-    co_await eng::WaitSeconds{kMenuSettle};
-    const bool won = Shown(eMenuName::Win);
-    auto* game = eng::FindObjectOfType<content::casual::RunnerStandIn>();
-    const int coins = game != nullptr ? game->lastCoins() : 0;
     ++runs_;
-    co_await TapOn(InMenu(won ? eMenuName::Win : eMenuName::Lose, "Continue"), tapped);
-    if (!tapped) {
-        Fail("Continue could not be tapped");
-        co_return;
-    }
-    co_await WaitFor([] { return Shown(eMenuName::MainMenu); }, 1.f, ok);
-    Print("day " + std::to_string(day) + " · run " + std::to_string(runs_) + " · " + (won ? "won" : "lost") + " · " +
-          std::to_string(coins) + " coins · level " + std::to_string(PlayerProfile::instance().Level()) + " · " +
+    Print("day " + std::to_string(day) + " · run " + std::to_string(runs_) + " · " + (run.won ? "won" : "lost") + " · " +
+          std::to_string(run.coins) + " coins · level " + std::to_string(PlayerProfile::instance().Level()) + " · " +
           std::to_string(Coins()));
 }
 

@@ -12,10 +12,5 @@ void from_json(const nlohmann::json& j, WheelData& d) {
     r.Finish();
 }
 
-void from_json(const nlohmann::json& j, StandInData& d) {
-    asset_json::Reader r(j);
-    r("seconds", d.seconds)("coinsPerSecond", d.coinsPerSecond)("winChance", d.winChance);
-    r.Finish();
-}
 
 }  // namespace content::casual

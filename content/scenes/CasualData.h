@@ -10,8 +10,7 @@ namespace content::casual {
 
 inline constexpr const char* kGameData = "Casual/GameData";
 inline constexpr const char* kWheel = "Casual/Wheel";
-inline constexpr const char* kStandIn = "Casual/StandIn";
-// The event assets shared with the game the menus wrap.
+// The event assets shared with the lane runner.
 inline constexpr const char* kPlayEvent = "Casual/Events/Play";
 inline constexpr const char* kWinEvent = "Casual/Events/Win";
 inline constexpr const char* kLoseEvent = "Casual/Events/Lose";
@@ -28,14 +27,5 @@ struct WheelData : eng::Asset {
     eng::AnimationCurve curve;
 };
 void from_json(const nlohmann::json& j, WheelData& d);
-
-// The run that stands in for the runner until it lands: `seconds` of game time paying
-// `coinsPerSecond`, then a win with `winChance`, else a loss.
-struct StandInData : eng::Asset {
-    int seconds = 5;
-    int coinsPerSecond = 1;
-    float winChance = 0.5f;
-};
-void from_json(const nlohmann::json& j, StandInData& d);
 
 }  // namespace content::casual

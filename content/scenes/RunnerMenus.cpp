@@ -5,7 +5,8 @@
 
 #include "content/scenes/CasualData.h"
 #include "content/scenes/RunnerSceneParts.h"
-#include "content/scenes/RunnerStandIn.h"
+#include "content/scenes/CasualWidgets.h"
+#include "content/scenes/RunnerWorld.h"
 #include "engine/assets/Resources.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/ParticleSystem.h"
@@ -25,6 +26,7 @@
 #include "framework/ui/MainMenuUI.h"
 #include "framework/ui/RunMenus.h"
 #include "framework/ui/SettingUI.h"
+#include "runner/runner/GameManager.h"
 #include "services/FerrowBridge.h"
 
 namespace content::runner {
@@ -121,18 +123,28 @@ void BuildMainMenu(eng::GameObject& canvas, UIController& ui, const Events& even
     menu->EffectsOn.emplace_back(fade);
 }
 
-void BuildRunMenus(eng::GameObject& canvas, UIController& ui, casual::RunnerStandIn& game) {
+RunMenuParts BuildRunMenus(eng::GameObject& canvas, UIController& ui) {
+    RunMenuParts parts;
     {
         // What stays on screen while a run is played, and under the main menu after it.
         auto* menu = MenuRoot<UI::GameplayUI>(canvas, ui, "Ingame");
         eng::GameObject* content = Node(menu->gameObject(), "IngameContent", Fill());
         menu->screenContent = content;
-        menu->coinView = TopBar(*content);
+        UI::CoinView* coins = TopBar(*content);
+        menu->coinView = coins;
+        // The coins fly to the counter's icon.
+        if (eng::Transform* icon = coins->transform().Find("CoinIcon")) parts.coinCounter = dynamic_cast<eng::RectTransform*>(icon);
         eng::Image* runBar = Panel(*content, "RunBar", TopBand(110.f, 180.f), Rgb(0x121826, 0.8f));
-        game.status = Label(runBar->gameObject(), "Status", At({0.f, 0.5f}, {300.f, 0.f}, {560.f, 90.f}), "", 40, kTitle,
-                            eng::TextAnchor::MiddleLeft);
-        game.progress = FillBar(runBar->gameObject(), "Progress", At({1.f, 0.5f}, {-240.f, 0.f}, {420.f, 40.f}), kGreen, 0.f);
+        parts.status = Label(runBar->gameObject(), "Status", At({0.f, 0.5f}, {300.f, 0.f}, {560.f, 90.f}), "", 36, kTitle,
+                             eng::TextAnchor::MiddleLeft);
+        parts.progress = FillBar(runBar->gameObject(), "Progress", At({1.f, 0.5f}, {-240.f, 0.f}, {420.f, 40.f}), kGreen, 0.f);
+        parts.cheer = Label(*content, "Cheer", Centre({0.f, 420.f}, {700.f, 130.f}), "", 96, kGold);
     }
+    // Continue on either menu prepares the next run: the win's the next level, the loss's a
+    // fresh copy of the same one (otherwise its coins would stay collected and its gates spent).
+    auto resetLevel = [] {
+        if (Lanekit::Runner::GameManager* game = Lanekit::Runner::GameManager::Instance()) game->ResetLevel();
+    };
     auto result = [&](auto* menu, const char* name, const char* title, eng::Color colour) {
         eng::GameObject* dim = Dimmer(menu->gameObject(), std::string(name) + "Content");
         menu->screenContent = dim;
@@ -141,12 +153,13 @@ void BuildRunMenus(eng::GameObject& canvas, UIController& ui, casual::RunnerStan
         eng::Text* line = Label(card->gameObject(), "Result", Centre({0.f, 60.f}, {700.f, 80.f}), "", 44, kTitle);
         eng::Button* next = Btn(card->gameObject(), "Continue", Centre({0.f, -180.f}, {460.f, 150.f}), "Continue", kGreen, 52);
         OnClick(*next, menu, &std::remove_pointer_t<decltype(menu)>::OnClick_Continue);
-        menu->resetLevel.AddListener(&game, [g = &game] { g->ResetLevel(); });
+        menu->resetLevel.AddListener(menu, resetLevel);
         PopIn(*menu, *card);
         return line;
     };
-    game.winResult = result(MenuRoot<UI::WinUI>(canvas, ui, "Win"), "Win", "Level complete!", kGold);
-    game.loseResult = result(MenuRoot<UI::LoseUI>(canvas, ui, "Lose"), "Lose", "Run lost", Rgb(0xE57373));
+    parts.winResult = result(MenuRoot<UI::WinUI>(canvas, ui, "Win"), "Win", "Level complete!", kGold);
+    parts.loseResult = result(MenuRoot<UI::LoseUI>(canvas, ui, "Lose"), "Lose", "Run lost", Rgb(0xE57373));
+    return parts;
 }
 
 void BuildShop(eng::GameObject& canvas, UIController& ui, casual::SkinPreview*& preview) {

@@ -2,7 +2,7 @@
 
 #include "content/scenes/CasualData.h"
 #include "content/scenes/RunnerSceneParts.h"
-#include "content/scenes/RunnerStandIn.h"
+#include "content/scenes/RunnerWorld.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -18,8 +18,7 @@ namespace {
 using namespace ui;
 using namespace VosselCore::CasualGame;
 
-// Stage under the menus, notices over them.
-constexpr int kStageOrder = 0;
+// The menus over the world, notices over them.
 constexpr int kMenuOrder = 10;
 constexpr int kNoticeOrder = 20;
 
@@ -49,27 +48,6 @@ void BuildSurvivors() {
         eng::GameObject::Create("AudioController")->AddComponent<Audio::AudioController>();
     }
     if (eng::FindObjectOfType<FerrowBridge>() == nullptr) BuildServiceObjects();
-}
-
-// The track the stand-in run climbs, the player on it in the equipped skin's colour, and the
-// run's status below.
-casual::RunnerStandIn* BuildStage(const runner::Events& events) {
-    eng::GameObject* canvas = CanvasObj("StageCanvas", kStageOrder);
-    eng::Image* stage = Panel(*canvas, "Stage", Fill(), Rgb(0x27324A));
-    eng::Image* track = Panel(stage->gameObject(), "Track", Centre({0.f, 100.f}, {360.f, 1100.f}), Rgb(0x3B4A66));
-    eng::Image* playerImg = Panel(track->gameObject(), "Player", Centre({0.f, -420.f}, {140.f, 200.f}), Rgb(0x3A7BD5));
-    auto* skin = playerImg->gameObject().AddComponent<casual::SkinPreview>();
-    skin->changeSkinEvent = events.changeSkin;
-    skin->model = playerImg;
-
-    eng::GameObject* game = eng::GameObject::Create("Runner");
-    auto* run = game->AddComponent<casual::RunnerStandIn>();
-    run->playEvent = events.play;
-    run->winEvent = events.win;
-    run->loseEvent = events.lose;
-    run->data = eng::Resources::Load<casual::StandInData>(casual::kStandIn);
-    run->player = &playerImg->transform();
-    return run;
 }
 
 void BuildNotices() {
@@ -140,7 +118,6 @@ void BuildRunnerScene() {
     const runner::Events events = runner::LoadEvents();
     BuildRegistry();
     BuildSurvivors();
-    casual::RunnerStandIn* game = BuildStage(events);
 
     eng::GameObject* canvas = CanvasObj("MenuCanvas", kMenuOrder);
     auto* ui = canvas->AddComponent<UI::UIController>();
@@ -156,7 +133,7 @@ void BuildRunnerScene() {
 
     casual::SkinPreview* shopPreview = nullptr;
     runner::BuildMainMenu(*canvas, *ui, events);
-    runner::BuildRunMenus(*canvas, *ui, *game);
+    const runner::RunMenuParts runParts = runner::BuildRunMenus(*canvas, *ui);
     runner::BuildShop(*canvas, *ui, shopPreview);
     runner::BuildSuperPack(*canvas, *ui);
     runner::BuildLuckySpin(*canvas, *ui);
@@ -165,9 +142,13 @@ void BuildRunnerScene() {
     runner::BuildRateUs(*canvas, *ui);
     runner::BuildDailyReward(*canvas, *ui);
     runner::BuildRewardPopups(*canvas, *ui, shopPreview);
+    runner::BuildRunnerWorld(events, runParts);
     BuildNotices();
 }
 
-void RegisterRunnerTemplates() { runner::RegisterTemplates(); }
+void RegisterRunnerTemplates() {
+    runner::RegisterTemplates();
+    runner::RegisterWorldTemplates();
+}
 
 }  // namespace content

@@ -11,8 +11,10 @@
 #include "framework/ui/UIController.h"
 
 namespace content::casual {
-class RunnerStandIn;
 class SkinPreview;
+}
+namespace content::runner {
+struct RunMenuParts;
 }
 
 // The pieces of scene "Runner". Every menu has a root object that stays active (it carries the
@@ -56,7 +58,9 @@ VosselCore::CasualGame::UI::Component::ExtendButton* ExtendButtonObj(eng::GameOb
 
 // The menus; each adds itself to the controller's list.
 void BuildMainMenu(eng::GameObject& canvas, VosselCore::CasualGame::UI::UIController& ui, const Events& events);
-void BuildRunMenus(eng::GameObject& canvas, VosselCore::CasualGame::UI::UIController& ui, casual::RunnerStandIn& game);
+// The in-game, win and lose menus; Continue on the win and lose menus resets the runner's level.
+// Returns the pieces the game's world shows its run on.
+[[nodiscard]] RunMenuParts BuildRunMenus(eng::GameObject& canvas, VosselCore::CasualGame::UI::UIController& ui);
 void BuildShop(eng::GameObject& canvas, VosselCore::CasualGame::UI::UIController& ui, casual::SkinPreview*& preview);
 void BuildRewardPopups(eng::GameObject& canvas, VosselCore::CasualGame::UI::UIController& ui, casual::SkinPreview* preview);
 void BuildSuperPack(eng::GameObject& canvas, VosselCore::CasualGame::UI::UIController& ui);
