@@ -7,11 +7,13 @@
 #include "app/window/Painter.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/Sprite.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -173,7 +175,9 @@ void SdlBackend::BeginCamera(const eng::Camera& camera) {
     }
 }
 
-void SdlBackend::EndCamera(const eng::Camera&) {
+void SdlBackend::EndCamera(const eng::Camera& camera) {
+    if (!cameraHidden_) PaintWorld(camera);
+    world_.clear();
     cameraHidden_ = false;
     painter_->SetClip(nullptr);
 }
@@ -235,34 +239,28 @@ void SdlBackend::DrawLabel(const std::string& text, float centreX, float top, fl
 
 void SdlBackend::DrawMesh(const eng::Camera& camera, const eng::Renderer& r) {
     if (cameraHidden_) return;
-    const eng::Bounds b = r.bounds();
-    const Vector3 lo = b.min(), hi = b.max();
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    int seen = 0;
-    for (int i = 0; i < 8; ++i) {
-        const Vector3 corner{(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};
-        const Vector3 s = camera.WorldToScreenPoint(corner);
-        if (!camera.orthographic && s.z <= 0.f) continue;
-        const Point p = ToOutput({s.x, s.y});
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-        ++seen;
-    }
-    if (seen == 0) return;
-    const eng::Material* material = r.sharedMaterial();
-    const Color fill = material != nullptr ? material->color : Color::white();
-    const SDL_FRect box{x0, y0, x1 - x0, y1 - y0};
-    painter_->FillRect(box, fill.WithAlpha(fill.a * 0.85f));
-    painter_->OutlineRect(box, Darker(fill, 0.5f));
-    const std::string& name = r.gameObject().name;
-    const Vector2 size = painter_->MeasureText(name, LabelSize());
-    DrawLabel(name, (x0 + x1) * 0.5f, (y0 + y1 - size.y) * 0.5f, x1 - x0 - 2.f, y1 - y0, fill);
+    const eng::Transform& cam = camera.transform();
+    const float depth = Vector3::Dot(r.bounds().center - cam.position(), cam.forward());
+    const eng::RenderSystem& rs = eng::Engine::Current().Get<eng::RenderSystem>();
+    world_.push_back({&r, nullptr, rs.SortingLayerValue(r.sortingLayerName), r.sortingOrder, depth, world_.size()});
 }
 
 void SdlBackend::DrawParticles(const eng::Camera& camera, const eng::ParticleSystem& ps) {
     if (cameraHidden_) return;
+    if (camera.orthographic) {
+        PaintParticles(camera, ps);
+        return;
+    }
+    // Through a perspective camera particles take their place among the models by depth.
+    const eng::Transform& cam = camera.transform();
+    const float depth = Vector3::Dot(ps.transform().position() - cam.position(), cam.forward());
+    world_.push_back({nullptr, &ps, 0, 0, depth, world_.size()});
+}
+
+void SdlBackend::PaintParticles(const eng::Camera& camera, const eng::ParticleSystem& ps) {
     const Vector3 at = ps.transform().position();
     const Vector3 s0 = camera.WorldToScreenPoint(at);
-    if (!camera.orthographic && s0.z <= 0.f) return;
+    if (!camera.orthographic && s0.z <= camera.nearClipPlane) return;
     const Vector3 s1 = camera.WorldToScreenPoint(at + camera.transform().right() * ps.main.startSize);
     const Point c = ToOutput({s0.x, s0.y});
     const Point e = ToOutput({s1.x, s1.y});
@@ -278,6 +276,121 @@ void SdlBackend::DrawParticles(const eng::Camera& camera, const eng::ParticleSys
     }
 }
 
+void SdlBackend::PaintWorld(const eng::Camera& camera) {
+    // Layer and order first, then the farthest first; the walk's order settles ties.
+    std::sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.seq < b.seq;
+    });
+    const float far = camera.farClipPlane;
+    for (const WorldItem& item : world_) {
+        if (!camera.orthographic && item.depth > far) continue;
+        if (item.particles != nullptr) {
+            if (item.particles->IsAlive()) PaintParticles(camera, *item.particles);
+            continue;
+        }
+        const eng::Renderer& r = *item.renderer;
+        const eng::Material* material = r.sharedMaterial();
+        const Color fill = material != nullptr ? material->color : Color::white();
+        if (fill.a <= 0.f) continue;
+        if (const auto* mesh = dynamic_cast<const eng::MeshRenderer*>(&r)) {
+            if (mesh->shape == eng::MeshShape::Sphere) PaintSphere(camera, mesh->sphereCenter(), mesh->sphereRadius(), fill);
+            else PaintBox(camera, r, mesh->localBounds, fill);
+        } else if (const auto* skinned = dynamic_cast<const eng::SkinnedMeshRenderer*>(&r)) {
+            PaintBox(camera, r, skinned->localBounds, fill);
+        }
+    }
+    world_.clear();
+}
+
+namespace {
+
+// The one light of the world: from above, a little from the left and from the viewer's side.
+const Vector3 kLight = Vector3{-0.35f, 0.85f, -0.4f}.normalized();
+constexpr float kAmbient = 0.5f;
+
+Color Shaded(const Color& c, float light) {
+    const float k = kAmbient + (1.f - kAmbient) * std::max(light, 0.f);
+    return {std::min(c.r * k, 1.f), std::min(c.g * k, 1.f), std::min(c.b * k, 1.f), c.a};
+}
+
+// The corners of each face (corner i has bit 0 for x, 1 for y, 2 for z at the box's high side),
+// in order round the face.
+constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
+
+}  // namespace
+
+void SdlBackend::PaintBox(const eng::Camera& camera, const eng::Renderer& r, const eng::Bounds& local, const Color& fill) {
+    const eng::Transform& t = r.transform();
+    const eng::Transform& cam = camera.transform();
+    const Vector3 eye = cam.position();
+    const Vector3 forward = cam.forward();
+    const float near = camera.nearClipPlane;
+    const Vector3 lo = local.min(), hi = local.max();
+    Vector3 world[8];
+    float z[8];
+    bool anyInFront = false;
+    for (int i = 0; i < 8; ++i) {
+        world[i] = t.TransformPoint({(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z});
+        z[i] = Vector3::Dot(world[i] - eye, forward);
+        anyInFront = anyInFront || camera.orthographic || z[i] > near;
+    }
+    if (!anyInFront) return;
+    const Vector3 middle = t.TransformPoint(local.center);
+    for (const auto& face : kFaces) {
+        const Vector3 centre = (world[face[0]] + world[face[1]] + world[face[2]] + world[face[3]]) * 0.25f;
+        Vector3 normal = Vector3::Cross(world[face[1]] - world[face[0]], world[face[3]] - world[face[0]]);
+        if (Vector3::Dot(normal, centre - middle) < 0.f) normal = -normal;  // outwards, whatever the scale's signs
+        const Vector3 toFace = camera.orthographic ? forward : centre - eye;
+        if (Vector3::Dot(normal, toFace) >= 0.f) continue;  // it turns away
+        // Clipped at the near plane: the part behind it would project through the eye, mirrored.
+        Vector3 poly[8];
+        int n = 0;
+        for (int k = 0; k < 4; ++k) {
+            const int a = face[k], b = face[(k + 1) % 4];
+            const bool ina = camera.orthographic || z[a] > near;
+            const bool inb = camera.orthographic || z[b] > near;
+            if (ina) poly[n++] = world[a];
+            if (ina != inb) poly[n++] = world[a] + (world[b] - world[a]) * ((near - z[a]) / (z[b] - z[a]));
+        }
+        if (n < 3) continue;
+        fan_.clear();
+        for (int k = 0; k < n; ++k) {
+            const Vector3 s = camera.WorldToScreenPoint(poly[k]);
+            const Point p = ToOutput({s.x, s.y});
+            fan_.push_back({p.x, p.y});
+        }
+        painter_->FillFan(fan_, Shaded(fill, Vector3::Dot(normal.normalized(), kLight)));
+    }
+}
+
+void SdlBackend::PaintSphere(const eng::Camera& camera, const Vector3& centre, float radius, const Color& fill) {
+    const eng::Transform& cam = camera.transform();
+    const float depth = Vector3::Dot(centre - cam.position(), cam.forward());
+    if (!camera.orthographic && depth - radius <= camera.nearClipPlane) return;
+    const Vector3 s0 = camera.WorldToScreenPoint(centre);
+    const Vector3 s1 = camera.WorldToScreenPoint(centre + cam.right() * radius);
+    const Point c = ToOutput({s0.x, s0.y});
+    const Point e = ToOutput({s1.x, s1.y});
+    const float r = std::hypot(e.x - c.x, e.y - c.y);
+    if (r < 0.3f) return;
+    painter_->FillDisc({c.x, c.y}, r, Shaded(fill, 0.35f));
+    // The side the light falls on.
+    painter_->FillDisc({c.x - r * 0.25f, c.y - r * 0.3f}, r * 0.55f, Shaded(fill, 1.f));
+}
+
+bool SdlBackend::InFrontOfCamera(const eng::Canvas& root, const eng::RectTransform& rect) const {
+    const eng::Camera* camera = root.worldCamera ? root.worldCamera.Get() : eng::Camera::main();
+    if (camera == nullptr || camera->orthographic) return true;
+    const eng::Transform& cam = camera->transform();
+    const eng::Rect r = rect.rect();
+    const Vector3 centre = rect.TransformPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0.f});
+    const float z = Vector3::Dot(centre - cam.position(), cam.forward());
+    return z > camera->nearClipPlane && z < camera->farClipPlane;
+}
+
 // ---- the UI tree ----------------------------------------------------------------------------
 
 void SdlBackend::DrawUI() {
@@ -290,6 +403,7 @@ void SdlBackend::DrawUI() {
         if (rt == nullptr || root == nullptr) continue;
         Color color = g->color() * g->tint();
         color.a *= item.alpha;
+        if (root->renderMode() == eng::RenderMode::WorldSpace && !InFrontOfCamera(*root, *rt)) continue;
 
         bool empty = false;
         if (item.clipped) ClipTo(item.clip, empty);

@@ -4,10 +4,17 @@
 #include <vector>
 
 #include "app/window/Picture.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/RenderBackend.h"
+
+namespace eng {
+class Canvas;
+class RectTransform;
+}  // namespace eng
 
 struct SDL_FPoint;
 struct SDL_Renderer;
@@ -21,9 +28,17 @@ class Painter;
 // Draws the engine's frames with SDL2, as a person needs to see them to play: the world
 // through each camera (sprites as filled boxes in their colour and size, a notch in the
 // top-front corner showing the flip, their name in small text when it fits; skeletons with the
-// name of their current animation; meshes as boxes; particle systems as a few dots), then the
-// UI tree (images with colour, alpha and fill, texts in DejaVu Sans, masks clipping, canvas
-// groups fading), then the immediate-mode GUI.
+// name of their current animation; particle systems as a few dots), then the UI tree (images
+// with colour, alpha and fill, texts in DejaVu Sans, masks clipping, canvas groups fading,
+// world-space canvases only where they stand in front of their camera), then the
+// immediate-mode GUI.
+//
+// Models are solids, through the camera's WorldToScreenPoint: a box is drawn from its eight
+// oriented corners, each face that turns towards the camera flat-shaded by one fixed light; a
+// sphere is a disc. A camera's models (and, through a perspective camera, its particles) are
+// painted back to front by their distance along the view, after their sorting layer and order
+// (so a ground laid out on a lower order stays under what stands on it), and each face is
+// clipped at the near plane, so a track that runs past the camera is cut, not flipped.
 //
 // Engine screen points (pixels from the bottom-left) map onto the renderer's whole output;
 // the window keeps the screen at its own size (Screen::SetResolution), so the map is 1:1
@@ -76,6 +91,22 @@ private:
     void ClipTo(const eng::Rect& screenRect, bool& empty);
     void DrawLabel(const std::string& text, float centreX, float top, float maxWidth, float maxHeight,
                    const eng::Color& fill);
+
+    // One model or particle system of the camera being drawn, waiting for its turn.
+    struct WorldItem {
+        const eng::Renderer* renderer = nullptr;
+        const eng::ParticleSystem* particles = nullptr;
+        int layer = 0;
+        int order = 0;
+        float depth = 0.f;  // of the centre, along the view
+        size_t seq = 0;     // the walk's order, for ties
+    };
+    void PaintWorld(const eng::Camera& camera);
+    void PaintBox(const eng::Camera& camera, const eng::Renderer& renderer, const eng::Bounds& local, const eng::Color& fill);
+    void PaintSphere(const eng::Camera& camera, const eng::Vector3& centre, float radius, const eng::Color& fill);
+    void PaintParticles(const eng::Camera& camera, const eng::ParticleSystem& system);
+    // Whether a world-space canvas's graphic stands in front of the camera it is seen through.
+    [[nodiscard]] bool InFrontOfCamera(const eng::Canvas& root, const eng::RectTransform& rect) const;
     [[nodiscard]] int LabelSize() const;
 
     SDL_Window* window_ = nullptr;    // owned
@@ -95,6 +126,7 @@ private:
     bool cameraHidden_ = false;  // the current camera's rectangle is empty
     std::vector<eng::Vector2> unitFan_;  // scratch
     std::vector<SDL_FPoint> fan_;        // scratch
+    std::vector<WorldItem> world_;       // the camera's models, collected until EndCamera
 };
 
 }  // namespace gorran::window
