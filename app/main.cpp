@@ -9,6 +9,7 @@
 
 #include "app/Autopilot.h"
 #include "app/ContentFolder.h"
+#include "app/RunEndCard.h"
 #include "app/RunRunner.h"
 #include "battle/PlayerPersistentData.h"
 #include "content/Content.h"
@@ -39,8 +40,8 @@ constexpr const char* kHelp = R"(usage: gorran <command> [options]
 
 commands:
   play          boot the first scene and play the battle game
-  runner        the casual menus around the lane runner (its run is a stand-in for now)
-  endcard       the playable-ad end card (not in this build yet)
+  runner        the lane runner inside its casual menus (see "options of runner" below)
+  endcard       the playable advertisement's end card (see "options of endcard" below)
   help          this text
 
 options of play:
@@ -340,14 +341,13 @@ int main(int argc, char** argv) {
         std::fputs(kHelp, stdout);
         std::fputs("\n", stdout);
         std::fputs(gorran::kRunnerHelp, stdout);
+        std::fputs("\n", stdout);
+        std::fputs(gorran::kEndCardHelp, stdout);
         return 0;
     }
     if (command == "play") return Play(argc - 2, argv + 2);
     if (command == "runner") return gorran::RunRunner(argc - 2, argv + 2);
-    if (command == "endcard") {
-        std::fprintf(stderr, "gorran: '%s' is not in this build yet\n", argv[1]);
-        return 3;
-    }
+    if (command == "endcard") return gorran::RunEndCard(argc - 2, argv + 2);
     std::fprintf(stderr, "gorran: unknown command '%s' (try --help)\n", argv[1]);
     return 2;
 }

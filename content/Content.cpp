@@ -2,6 +2,7 @@
 
 #include "battle/Layers.h"
 #include "content/scenes/BootScene.h"
+#include "content/scenes/EndCardScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/RunnerScene.h"
 #include "content/templates/BattleTemplates.h"
@@ -25,6 +26,7 @@ void RegisterContent() {
     eng::SceneManager::Register(kFirstScene, BuildBootScene);
     eng::SceneManager::Register(kMainScene, BuildMainScene);
     eng::SceneManager::Register(kRunnerScene, BuildRunnerScene);
+    eng::SceneManager::Register(kEndCardScene, BuildEndCardScene);
 }
 
 }  // namespace content
