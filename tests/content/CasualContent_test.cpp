@@ -47,7 +47,6 @@ TEST_F(CasualContent, EveryFileOfTheRegistryReads) {
     for (const auto& a : data->achies) EXPECT_TRUE(a);
     for (const auto& d : data->dailyRewards) EXPECT_TRUE(d);
     for (const auto& r : data->spinRewards) EXPECT_TRUE(r);
-    EXPECT_TRUE(eng::Resources::Load<content::casual::StandInData>(content::casual::kStandIn));
     EXPECT_TRUE(Pays(eng::Resources::Load<Reward::RewardData>(content::casual::kRateReward)));
     for (const char* e : {"Play", "Win", "Lose", "OpenShop", "Setting", "Achievement", "Spin", "RateUs", "SuperPack", "Ranking", "Rate"}) {
         EXPECT_TRUE(eng::Resources::Load<eng::GameEvent<>>(std::string("Casual/Events/") + e)) << e;

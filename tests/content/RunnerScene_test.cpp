@@ -9,7 +9,8 @@
 #include "content/Content.h"
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/RunnerSceneParts.h"
-#include "content/scenes/RunnerStandIn.h"
+#include "content/scenes/RunnerHud.h"
+#include "content/scenes/RunnerLevel.h"
 #include "engine/assets/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
@@ -29,6 +30,13 @@
 #include "framework/spin/LuckySpin.h"
 #include "framework/ui/NoticeController.h"
 #include "framework/ui/UIController.h"
+#include "engine/physics3d/Collider.h"
+#include "engine/render/Camera.h"
+#include "runner/effects/PlayerSkinController.h"
+#include "runner/runner/CameraManager.h"
+#include "runner/runner/GameManager.h"
+#include "runner/runner/PlayerController.h"
+#include "runner/runner/Spawnable.h"
 #include "services/FerrowBridge.h"
 #include "tests/content/GameWorld.h"
 #include "tests/support/Pointer.h"
@@ -130,12 +138,21 @@ TEST_F(RunnerScene, HoldsTheCasualShellAndTheGameItWraps) {
     EXPECT_NE(eng::FindObjectOfType<UI::NoticeController>(), nullptr);
     EXPECT_NE(eng::FindObjectOfType<Audio::AudioController>(), nullptr);
     EXPECT_NE(FerrowBridge::Instance(), nullptr);
-    // The play, win and lose events are the assets the game loads by path.
-    auto* game = eng::FindObjectOfType<content::casual::RunnerStandIn>();
+    // The play, win and lose events are the assets the game loads by path; the runner hears
+    // and raises the same ones.
+    auto* game = Lanekit::Runner::GameManager::Instance();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(ui().playEvent.Get(), eng::Resources::Load<eng::GameEvent<>>("Casual/Events/Play").Get());
     EXPECT_EQ(game->playEvent.Get(), ui().playEvent.Get());
     EXPECT_EQ(game->winEvent.Get(), ui().winGameEvent.Get());
+    EXPECT_EQ(game->loseEvent.Get(), ui().loseGameEvent.Get());
+    auto* player = Lanekit::Runner::PlayerController::Instance();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->CompareTag("Player"));
+    ASSERT_NE(eng::Camera::main(), nullptr);
+    EXPECT_NE(eng::Camera::main()->GetComponent<Lanekit::Runner::CameraManager>(), nullptr);
+    EXPECT_EQ(Lanekit::Runner::LevelManager::Instance()->currentLevel->name, "Level 1");
+    EXPECT_EQ(eng::FindObjectsOfType<Lanekit::Runner::FinishLine>().size(), 1u);
     // The skin popup holds the shop's preview model.
     auto* skinPopup = dynamic_cast<Shop::SkinClaimPopup*>(Menu(eMenuName::SkinClaimPopup));
     ASSERT_TRUE(skinPopup->modelPreview);
@@ -154,7 +171,6 @@ TEST_F(RunnerScene, NoMenuHasOverlappingWidgetsAndEveryButtonTakesItsTap) {
         ExpectNoOverlap(*Menu(id)->screenContent, EnumName(id));
         ExpectEveryButtonTakesItsTap(*Menu(id)->screenContent, EnumName(id));
     };
-    ExpectNoOverlap(*eng::Engine::Current().Find("StageCanvas"), "the stage");
     walk(eMenuName::DailyReward);
     ui().ShowRewardUI(eng::Resources::Load<Reward::RewardData>("Casual/Rewards/Daily1").Get());
     walk(eMenuName::TokenClaimPopup);
@@ -213,36 +229,6 @@ TEST_F(RunnerScene, TheMainMenusButtonsOpenTheirMenus) {
     }
 }
 
-// Play: the stand-in pays a coin a second for five seconds, then wins (one level more) or loses;
-// Continue brings the main menu back and the game back to its start.
-TEST_F(RunnerScene, ARunPaysItsCoinsAndContinueLeadsBackToTheMainMenu) {
-    Load();
-    PlayerProfile& profile = PlayerProfile::instance();
-    auto* game = eng::FindObjectOfType<content::casual::RunnerStandIn>();
-    bool sawWin = false, sawLoss = false;
-    for (int run = 0; run < 6 && !(sawWin && sawLoss); ++run) {
-        const int coins = profile.Coin();
-        const int level = profile.Level();
-        ASSERT_TRUE(TapMain(content::runner::kPlayButton));
-        RunFrames(2);
-        EXPECT_TRUE(Shown(eMenuName::Ingame));
-        EXPECT_FALSE(Shown(eMenuName::MainMenu));
-        RunFor(5.5f);
-        EXPECT_EQ(profile.Coin(), coins + 5);
-        const bool won = Shown(eMenuName::Win);
-        ASSERT_TRUE(won || Shown(eMenuName::Lose));
-        EXPECT_EQ(profile.Level(), level + (won ? 1 : 0));
-        (won ? sawWin : sawLoss) = true;
-        RunFor(0.3f);
-        ASSERT_TRUE(eng::test::Tap(*Child(won ? eMenuName::Win : eMenuName::Lose, "Continue")));
-        RunFrames(2);
-        EXPECT_TRUE(Shown(eMenuName::MainMenu));
-        EXPECT_EQ(game->status->text(), "Tap Play to run");
-    }
-    EXPECT_TRUE(sawWin);
-    EXPECT_TRUE(sawLoss);
-}
-
 TEST_F(RunnerScene, BuyingASkinThroughTheShopTakesItsPriceAndShowsItsPopup) {
     eng::PlayerPrefs::SetString("Coin", "300");
     Load();
@@ -267,8 +253,8 @@ TEST_F(RunnerScene, BuyingASkinThroughTheShopTakesItsPriceAndShowsItsPopup) {
     // Selected, the owned skin is equipped and the player on the track takes its colour.
     ASSERT_TRUE(eng::test::Tap(mint->gameObject()));
     EXPECT_EQ(PlayerProfile::instance().GetSkinEquipped(), 1);
-    auto* player = eng::FindObjectOfType<content::casual::RunnerStandIn>()->player->GetComponent<eng::Image>();
-    EXPECT_EQ(player->color(), dynamic_cast<Shop::SkinData*>(mint->info())->SkinColor());
+    auto* skin = Lanekit::Runner::PlayerController::Instance()->GetComponent<PlayerSkinController>();
+    EXPECT_EQ(skin->m_Renderer->material()->color, dynamic_cast<Shop::SkinData*>(mint->info())->SkinColor());
 }
 
 // One store entry, two readers: the battle game keeps any total, the casual menus read it

@@ -1,5 +1,5 @@
 // `gorran runner --headless --autopilot` as a person runs it: the tour it prints, what it leaves
-// in the store, and that one seed gives one run.
+// in the store, and that one seed gives one run; `--levels N`: the levels it plays.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -30,8 +30,8 @@ struct Outcome {
 // Berlin's rules written out, so that no zone database is needed.
 constexpr const char* kZone = "TZ='CET-1CEST,M3.5.0,M10.5.0/3'";
 
-Outcome Tour(const std::string& args) {
-    const std::string command = std::string(kZone) + " " + GORRAN_BINARY + " runner --headless --autopilot " + args + " 2>&1";
+Outcome Runner(const std::string& args) {
+    const std::string command = std::string(kZone) + " " + GORRAN_BINARY + " runner --headless " + args + " 2>&1";
     Outcome r;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return r;
@@ -41,6 +41,8 @@ Outcome Tour(const std::string& args) {
     r.status = pclose(pipe);
     return r;
 }
+
+Outcome Tour(const std::string& args) { return Runner("--autopilot " + args); }
 
 class RunnerTour : public ::testing::Test {
 protected:
@@ -74,12 +76,12 @@ TEST_F(RunnerTour, TwoDaysOnAFileStoreThenTheSameDateAgain) {
               "day 1 (2026-12-30) · daily reward day 1 · +100 coins · 100\n"
               "day 1 · lucky spin · -3799° · segment 3 · +200 coins · 300\n"
               "day 1 · shop · bought Mint for 250 · 50\n"
-              "day 1 · run 1 · won · 5 coins · level 1 · 55\n"
-              "day 2 (2026-12-31) · daily reward day 2 · +150 coins · 205\n"
-              "stored · Coin 205 · Level 1 · OnlineDay 2 · SkinObtainIds [0,1]\n");
+              "day 1 · run 1 · won · 9 coins · level 1 · 59\n"
+              "day 2 (2026-12-31) · daily reward day 2 · +150 coins · 209\n"
+              "stored · Coin 209 · Level 1 · OnlineDay 2 · SkinObtainIds [0,1]\n");
     {
         auto store = eng::OpenPrefsFile(Store("prefs.sqlite3"));
-        EXPECT_EQ(Text(*store, "Coin"), "205");
+        EXPECT_EQ(Text(*store, "Coin"), "209");
         EXPECT_EQ(Text(*store, "Level"), "1");
         EXPECT_EQ(Text(*store, "OnlineDay"), "2");
         EXPECT_EQ(Text(*store, "SkinObtainIds"), "[0,1]");
@@ -120,8 +122,34 @@ TEST_F(RunnerTour, AScreenshotShowsTheMenusMidTour) {
     EXPECT_EQ(bytes.substr(1, 3), "PNG");
 }
 
+// The level bot: real runs through the menus, the same for the same store, each level longer.
+TEST_F(RunnerTour, TheLevelBotPlaysLevelAfterLevelAndStoresItsProgress) {
+    const Outcome first = Runner("--levels 3 --date 2026-12-30 --prefs " + Store("levels.sqlite3"));
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(first.out,
+              "daily reward · day 1 · +100 coins · 100\n"
+              "level 1 · won in 10.6 s · 9 coins · skin 0\n"
+              "level 2 · won in 11.3 s · 21 coins · skin 0\n"
+              "level 3 · won in 12.9 s · 17 coins · skin 0\n"
+              "stored · Coin 147 · Level 3 · EquippedSkinId 0 · SkinObtainIds [0]\n");
+    const Outcome same = Runner("--levels 3 --date 2026-12-30 --prefs " + Store("same.sqlite3"));
+    EXPECT_EQ(same.out, first.out);
+    // The next session goes on from the stored level, and buys its first skin on the way.
+    eng::SetLogSink([](eng::LogLevel, std::string_view) {});
+    {
+        auto store = eng::OpenPrefsFile(Store("levels.sqlite3"));
+        store->Set("Coin", std::string("600"));
+    }
+    const Outcome next = Runner("--levels 2 --date 2026-12-30 --prefs " + Store("levels.sqlite3"));
+    ASSERT_EQ(next.status, 0) << next.out;
+    EXPECT_EQ(next.out.substr(0, next.out.find('\n')), "level 4 · won in 16.9 s · 22 coins · skin 0");
+    EXPECT_NE(next.out.find("shop · bought Mint for 250 · skin 1 worn · "), std::string::npos) << next.out;
+    EXPECT_NE(next.out.find("level 5 · "), std::string::npos) << next.out;
+    EXPECT_NE(next.out.find(" · skin 1\nstored · "), std::string::npos) << next.out;
+}
+
 TEST_F(RunnerTour, BadOptionsAreRefusedWithAReason) {
-    for (const char* args : {"--days 0", "--date 2026-13-40", "--date tomorrow", "--bogus"}) {
+    for (const char* args : {"--days 0", "--date 2026-13-40", "--date tomorrow", "--bogus", "--levels 0", "--levels 2 --days 2"}) {
         const Outcome r = Tour(std::string(args) + " --prefs " + Store("x.sqlite3"));
         EXPECT_NE(r.status, 0) << args;
         EXPECT_NE(r.out.find("gorran: "), std::string::npos) << args << ": " << r.out;

@@ -1,0 +1,210 @@
+// Whole runs of the lane runner through scene "Runner", played with a finger: Play on the main
+// menu, a held press and sideways drags, the verdict's menu and its Continue, and what the
+// store keeps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "content/Content.h"
+#include "content/scenes/RunnerHud.h"
+#include "content/scenes/RunnerLevel.h"
+#include "content/scenes/RunnerScene.h"
+#include "content/scenes/RunnerSceneParts.h"
+#include "engine/app/Screen.h"
+#include "engine/physics3d/Collider.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/save/PlayerProfile.h"
+#include "framework/ui/UIController.h"
+#include "runner/effects/CoinEffectManager.h"
+#include "runner/runner/GameManager.h"
+#include "runner/runner/InputManager.h"
+#include "runner/runner/PlayerController.h"
+#include "runner/runner/Spawnable.h"
+#include "tests/content/GameWorld.h"
+#include "tests/support/Pointer.h"
+
+namespace {
+
+using content_test::GameWorld;
+using Lanekit::Runner::PlayerController;
+using VosselCore::CasualGame::UI::eMenuName;
+using VosselCore::CasualGame::UI::MenuBase;
+using VosselCore::CasualGame::UI::UIController;
+
+class RunnerRun : public GameWorld {
+protected:
+    void Load() {
+        eng::SceneManager::LoadScene(content::kRunnerScene);
+        SettleAfterLoad();
+        RunFor(0.4f);
+        // A fresh install opens the daily reward: Later leaves the coins where they are.
+        if (Shown(eMenuName::DailyReward)) {
+            ASSERT_TRUE(eng::test::Tap(*Child(eMenuName::DailyReward, "Later")));
+            RunFor(0.4f);
+        }
+        ASSERT_TRUE(Shown(eMenuName::MainMenu));
+    }
+    static MenuBase* Menu(eMenuName name) {
+        for (const auto& m : UIController::instance()->_menus)
+            if (m && m->id() == name) return m.Get();
+        return nullptr;
+    }
+    static bool Shown(eMenuName name) {
+        MenuBase* m = Menu(name);
+        return m != nullptr && m->screenContent->activeInHierarchy();
+    }
+    static eng::GameObject* Child(eMenuName name, std::string_view child) { return Find(*Menu(name)->screenContent, child); }
+    static PlayerController& player() { return *PlayerController::Instance(); }
+
+    // Tap Play, wait for the in-game menu, put the finger down in the middle of the screen.
+    void StartRun() {
+        ASSERT_TRUE(eng::test::Tap(*Child(eMenuName::MainMenu, content::runner::kPlayButton)));
+        RunFrames(2);
+        ASSERT_TRUE(Shown(eMenuName::Ingame));
+        finger_ = {eng::Screen::width() * 0.5f, eng::Screen::height() * 0.4f};
+        eng::test::PressAt(finger_);
+    }
+    // One frame with the finger dragged so that the player's sideways target becomes `x`.
+    void SteerTo(float x) {
+        const float perUnit = static_cast<float>(eng::Screen::width()) / 3.f;  // sensitivity 1.5, lane 2 wide
+        finger_.x += (x - player().TargetPosition()) * perUnit;
+        eng::test::Queue(eng::PointerInput::Kind::Move, finger_);
+        RunFrames(1);
+    }
+    // The first obstacle ahead of the player that is not yet passed, or null.
+    static const Lanekit::Runner::Obstacle* NextObstacle() {
+        const float z = player().transform().position().z;
+        const Lanekit::Runner::Obstacle* next = nullptr;
+        float best = std::numeric_limits<float>::infinity();
+        for (const auto* o : eng::FindObjectsOfType<Lanekit::Runner::Obstacle>()) {
+            const float oz = o->GetComponent<eng::BoxCollider>()->bounds().max().z;
+            if (oz > z - 0.5f && oz < best) {
+                best = oz;
+                next = o;
+            }
+        }
+        return next;
+    }
+    // Level 1 blocks one lane per row: of -1, 0 and 1 the place furthest from the next
+    // obstacle is always free.
+    void RunPastObstaclesUntilAVerdict() {
+        for (int frame = 0; frame < 60 * 120 && !Shown(eMenuName::Win) && !Shown(eMenuName::Lose); ++frame) {
+            const auto* o = NextObstacle();
+            const float ox = o != nullptr ? o->transform().position().x : 0.f;
+            float best = 0.f;
+            for (float c : {-1.f, 0.f, 1.f})
+                if (std::fabs(c - ox) > std::fabs(best - ox)) best = c;
+            SteerTo(best);
+        }
+    }
+    void RunIntoTheFirstObstacle() {
+        for (int frame = 0; frame < 60 * 60 && !Shown(eMenuName::Win) && !Shown(eMenuName::Lose); ++frame) {
+            const auto* o = NextObstacle();
+            SteerTo(o != nullptr ? o->transform().position().x : 0.f);
+        }
+    }
+    void LetGo() { eng::test::ReleaseAt(finger_); }
+    [[nodiscard]] static const content::runner::RunHud& hud() { return *eng::FindObjectOfType<content::runner::RunHud>(); }
+
+    eng::Vector2 finger_;
+};
+
+TEST_F(RunnerRun, AWonLevelPaysItsCoinsRaisesTheLevelAndContinueBuildsTheNextOne) {
+    Load();
+    const int coinsBefore = VosselCore::PlayerProfile::instance().Coin();
+    eng::GameObject* level1 = Lanekit::Runner::LevelManager::Instance()->currentLevel.Get();
+    const float finish1 = eng::FindObjectOfType<Lanekit::Runner::FinishLine>()->transform().position().z;
+    StartRun();
+    RunPastObstaclesUntilAVerdict();
+    LetGo();
+    ASSERT_TRUE(Shown(eMenuName::Win));
+    EXPECT_FALSE(Shown(eMenuName::Lose));
+    const content::runner::RunResult run = hud().lastRun();
+    EXPECT_TRUE(run.won);
+    EXPECT_GT(run.coins, 0);
+    EXPECT_EQ(eng::PlayerPrefs::GetString("Level"), "1");
+    EXPECT_EQ(eng::PlayerPrefs::GetString("Coin"), std::to_string(coinsBefore + run.coins));
+    char line[64];
+    std::snprintf(line, sizeof line, "+%d coins in %.1f s", run.coins, static_cast<double>(run.seconds));
+    EXPECT_EQ(Child(eMenuName::Win, "Result")->GetComponent<eng::Text>()->text(), line);
+    // The player stopped at the line and celebrates; the run is over.
+    EXPECT_EQ(Lanekit::Runner::GameManager::Instance()->state(), Lanekit::Runner::GameManager::eGameState::Prepare);
+    EXPECT_FALSE(player().enabled());
+    EXPECT_NEAR(player().transform().position().z, finish1, 2.f);
+
+    RunFor(0.4f);
+    ASSERT_TRUE(eng::test::Tap(*Child(eMenuName::Win, "Continue")));
+    RunFrames(2);
+    EXPECT_TRUE(Shown(eMenuName::MainMenu));
+    // A fresh, longer level for level 2; the player back at the start, the camera behind it.
+    eng::GameObject* level2 = Lanekit::Runner::LevelManager::Instance()->currentLevel.Get();
+    ASSERT_NE(level2, nullptr);
+    EXPECT_NE(level2, level1);
+    EXPECT_EQ(level2->name, "Level 2");
+    EXPECT_FALSE(eng::Ref<eng::GameObject>(level1));
+    const auto finishes = eng::FindObjectsOfType<Lanekit::Runner::FinishLine>();
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_GT(finishes[0]->transform().position().z, finish1);
+    EXPECT_TRUE(player().enabled());
+    EXPECT_EQ(player().transform().position(), player().StartPosition());
+    const eng::Vector3 behind = player().GetPlayerTop() + eng::Vector3{0.f, 5.f, -9.f};
+    EXPECT_EQ(eng::Camera::main()->transform().position(), behind);
+    // The coin flights the finish line switched off are on again for the next run.
+    EXPECT_TRUE(CoinEffectManager::Instance()->gameObject().activeInHierarchy());
+    EXPECT_TRUE(Lines(eng::LogLevel::Error).empty()) << Lines(eng::LogLevel::Error).front();
+}
+
+TEST_F(RunnerRun, ALostRunKeepsItsCoinsAndTheLevelAndContinueGivesAFreshCopy) {
+    Load();
+    const int coinsBefore = VosselCore::PlayerProfile::instance().Coin();
+    eng::GameObject* first = Lanekit::Runner::LevelManager::Instance()->currentLevel.Get();
+    StartRun();
+    RunIntoTheFirstObstacle();
+    LetGo();
+    ASSERT_TRUE(Shown(eMenuName::Lose));
+    EXPECT_FALSE(hud().lastRun().won);
+    EXPECT_EQ(VosselCore::PlayerProfile::instance().Level(), 0);
+    EXPECT_EQ(VosselCore::PlayerProfile::instance().Coin(), coinsBefore + hud().lastRun().coins);
+    // The player stands where it hit the obstacle, and no second loss follows while it stays.
+    const eng::Vector3 stopped = player().transform().position();
+    RunFor(1.f);
+    EXPECT_EQ(player().transform().position(), stopped);
+    EXPECT_EQ(hud().runs(), 1);
+
+    ASSERT_TRUE(eng::test::Tap(*Child(eMenuName::Lose, "Continue")));
+    RunFrames(2);
+    EXPECT_TRUE(Shown(eMenuName::MainMenu));
+    eng::GameObject* again = Lanekit::Runner::LevelManager::Instance()->currentLevel.Get();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(again->name, "Level 1");
+    for (const auto* coin : eng::FindObjectsOfType<Lanekit::Runner::Collectable>()) EXPECT_FALSE(coin->Collected());
+    // The next run starts from the start line and wins.
+    StartRun();
+    RunPastObstaclesUntilAVerdict();
+    LetGo();
+    EXPECT_TRUE(Shown(eMenuName::Win));
+    EXPECT_EQ(VosselCore::PlayerProfile::instance().Level(), 1);
+}
+
+// A finger that only rests makes the player run straight: a press is no drag.
+TEST_F(RunnerRun, HoldingWithoutDraggingRunsStraightAndLettingGoCoastsToAStop) {
+    Load();
+    StartRun();
+    RunFor(1.f);
+    EXPECT_FLOAT_EQ(player().TargetPosition(), 0.f);
+    EXPECT_FLOAT_EQ(player().transform().position().x, 0.f);
+    EXPECT_GT(player().transform().position().z, 3.f);
+    LetGo();
+    RunFor(0.6f);
+    const float z = player().transform().position().z;
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(player().transform().position().z, z);
+    EXPECT_FLOAT_EQ(player().Speed(), 0.f);
+}
+
+}  // namespace
