@@ -50,6 +50,7 @@ protected:
         i->SetActive(true);
 
         eng::GameObject* c = eng::GameObject::Create("Camera");
+        c->tag = "MainCamera";
         c->AddComponent<eng::Camera>();
         camera = c->AddComponent<Lanekit::Runner::CameraManager>();
         RunFrames(1);  // first frames: the managers hear the play event from now on
