@@ -38,6 +38,7 @@ void OrientationManager::Awake() {
         return;
     }
     s_Instance = this;
+    registered_ = true;
 }
 
 void OrientationManager::Broadcast() { OrientationChangeEvent().Invoke(isCurrentlyPortrait_); }
@@ -52,7 +53,8 @@ void OrientationManager::Update() {
 }
 
 void OrientationManager::OnDestroy() {
-    if (s_Instance.Get() != this) return;
+    // A duplicate that removed itself leaves the registered manager's subscribers alone.
+    if (!registered_) return;
     OrientationChangeEvent().RemoveAllListeners();
     s_Instance = nullptr;
 }

@@ -39,6 +39,8 @@ private:
     static inline eng::Ref<OrientationManager> s_Instance;
     float lastScreenRatio_ = 0.f;
     bool isCurrentlyPortrait_ = false;
+    // This one is the registered manager (a handle to it reads null once it is being destroyed).
+    bool registered_ = false;
 };
 
 // Matches a canvas's scaler to the screen's height in portrait and to its width in landscape
