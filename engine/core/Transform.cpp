@@ -16,14 +16,23 @@ float SafeInverse(float v) { return v == 0.f ? 0.f : 1.f / v; }
 Transform& Component::transform() const { return gameObject_->transform(); }
 bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
 
+namespace {
+// Most transforms along a chain of parents (a level's root, its pieces) are not turned: their
+// share of a world pose is a translation, and the rotation's arithmetic is skipped. Rotating
+// by the identity gives the same values.
+bool Unturned(const Quaternion& q) { return q == Quaternion::identity(); }
+}  // namespace
+
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    Vector3 p = localRotation_ * Vector3::Scale(localScale_, local) + localPosition_;
+    const Vector3 scaled = Vector3::Scale(localScale_, local);
+    Vector3 p = (Unturned(localRotation_) ? scaled : localRotation_ * scaled) + localPosition_;
     return parent_ != nullptr ? parent_->TransformPoint(p) : p;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     Vector3 p = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
-    Vector3 unrotated = Quaternion::Inverse(localRotation_) * (p - localPosition_);
+    const Vector3 offset = p - localPosition_;
+    const Vector3 unrotated = Unturned(localRotation_) ? offset : Quaternion::Inverse(localRotation_) * offset;
     return {unrotated.x * SafeInverse(localScale_.x), unrotated.y * SafeInverse(localScale_.y),
             unrotated.z * SafeInverse(localScale_.z)};
 }
@@ -37,11 +46,16 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+    if (parent_ == nullptr) return localRotation_;
+    const Quaternion above = parent_->rotation();
+    if (Unturned(above)) return localRotation_;
+    return Unturned(localRotation_) ? above : above * localRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    SetLocalRotation(parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * q : q);
+    if (parent_ == nullptr) return SetLocalRotation(q);
+    const Quaternion above = parent_->rotation();
+    SetLocalRotation(Unturned(above) ? q : Quaternion::Inverse(above) * q);
 }
 
 void Transform::SetForward(const Vector3& direction) {

@@ -22,7 +22,7 @@ bool Before(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 != a
 
 void Physics3DWorld::Add(Collider& c) {
     if (Holds(c)) return;
-    items_.push_back(Item{.collider = &c});
+    items_.push_back(Item{.collider = &c, .transform = &c.transform()});
     c.slot_ = static_cast<uint32_t>(items_.size());
     membersChanged_ = true;
 }
@@ -152,7 +152,7 @@ void Physics3DWorld::Compact() {
 void Physics3DWorld::RefreshShapes() {
     for (Item& item : items_) {
         const Collider& c = *item.collider;
-        const uint64_t pose = c.transform().worldPoseVersion();
+        const uint64_t pose = item.transform->worldPoseVersion();
         const bool sphere = c.kind_ == Collider::Kind::Sphere;
         const Vector3 dims = sphere ? Vector3{static_cast<const SphereCollider&>(c).radius, 0.f, 0.f}
                                     : static_cast<const BoxCollider&>(c).size;

@@ -64,6 +64,7 @@ private:
     // A registered collider and its shape as last computed.
     struct Item {
         Collider* collider = nullptr;  // null once removed (the gap closes at the next step)
+        const Transform* transform = nullptr;  // the collider's, kept to spare a lookup per step
         uint64_t pose = 0;             // the transform's world pose version the shape was made at
         Vector3 center, dims;          // the collider's own settings then (dims.x: a radius)
         bool sphere = false;
