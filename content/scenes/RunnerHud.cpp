@@ -22,7 +22,13 @@ void RunHud::Awake() {
 
 int RunHud::coinsThisRun() const { return VosselCore::PlayerProfile::instance().Coin() - startCoins_; }
 
+void RunHud::ClearCheer() {
+    cheerUntil_ = -1.f;
+    if (CheerPhraseController* c = cheer.Get(); c != nullptr && c->cheerText) c->cheerText->SetText("");
+}
+
 void RunHud::Begin() {
+    ClearCheer();
     running_ = true;
     held_ = false;
     ++runs_;
@@ -37,6 +43,7 @@ void RunHud::Begin() {
 void RunHud::End(bool won) {
     if (!running_) return;
     running_ = false;
+    ClearCheer();
     last_ = RunResult{won, eng::Time::time() - startTime_, coinsThisRun(), level_};
     char line[64];
     std::snprintf(line, sizeof line, "+%d coins in %.1f s", last_.coins, static_cast<double>(last_.seconds));
@@ -67,6 +74,9 @@ void RunHud::Update() {
     if (CheerPhraseController* c = cheer.Get(); c != nullptr && coins / kCoinsPerCheer > cheered_) {
         cheered_ = coins / kCoinsPerCheer;
         c->OnEventRaised();
+        cheerUntil_ = eng::Time::time() + kCheerSeconds;
+    } else if (cheerUntil_ >= 0.f && eng::Time::time() >= cheerUntil_) {
+        ClearCheer();
     }
 }
 

@@ -19,6 +19,8 @@ class RunHud : public eng::Behaviour {
 public:
     // Every this many coins of a run, a cheer.
     static constexpr int kCoinsPerCheer = 5;
+    // How long a cheer stays on screen, in seconds of game time.
+    static constexpr float kCheerSeconds = 1.2f;
 
     eng::Ref<eng::GameEvent<>> playEvent, winEvent, loseEvent;
     eng::Ref<eng::Text> status;
@@ -39,12 +41,14 @@ protected:
 private:
     void Begin();
     void End(bool won);
+    void ClearCheer();
 
     bool running_ = false;
     bool held_ = false;
     int runs_ = 0;
     int startCoins_ = 0;
     int cheered_ = 0;
+    float cheerUntil_ = -1.f;  // game time at which the cheer shown goes, or -1
     int shownCoins_ = -1;
     float startTime_ = 0.f;
     int level_ = 0;

@@ -137,7 +137,7 @@ Lanekit::Runner::PlayerController* BuildPlayer(const Events& events) {
     return player;
 }
 
-void BuildCamera(std::vector<eng::Ref<eng::ParticleSystem>>& confetti) {
+eng::GameObject* BuildCamera(std::vector<eng::Ref<eng::ParticleSystem>>& confetti) {
     eng::GameObject* obj = eng::GameObject::Create("Main Camera");
     obj->tag = eng::Camera::kMainCameraTag;
     auto* camera = obj->AddComponent<eng::Camera>();
@@ -166,6 +166,7 @@ void BuildCamera(std::vector<eng::Ref<eng::ParticleSystem>>& confetti) {
         c->SetActive(false);
         confetti.emplace_back(ps);
     }
+    return obj;
 }
 
 }  // namespace
@@ -174,10 +175,12 @@ void BuildRunnerWorld(const Events& events, const RunMenuParts& menus) {
     BuildManagers(events);
     Lanekit::Runner::PlayerController* player = BuildPlayer(events);
     std::vector<eng::Ref<eng::ParticleSystem>> confetti;
-    BuildCamera(confetti);
+    eng::GameObject* camera = BuildCamera(confetti);
 
     eng::GameObject* effects = eng::GameObject::Create("Effects");
-    auto* coins = eng::GameObject::Create("CoinEffectManager", &effects->transform())->AddComponent<CoinEffectManager>();
+    // The coin flights ride with the camera: a coin that has reached the counter stays behind
+    // it while the camera runs on, instead of trailing after it down the track.
+    auto* coins = eng::GameObject::Create("CoinEffectManager", &camera->transform())->AddComponent<CoinEffectManager>();
     coins->coinEffectTemplate = eng::TemplateRef{kCoinEffectTemplate};
     coins->coinCounter = menus.coinCounter;
     coins->player = player;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -16,6 +17,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/Sprite.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -286,6 +288,73 @@ TEST_F(ScreenshotTest, AParticleSystemShowsAFewDotsInItsColour) {
     }
     EXPECT_GT(yellow, 10);
     EXPECT_LT(yellow, 2000);  // dots, not a blob
+}
+
+// Models through a perspective camera at (0, 0, -10) looking along +z, 60 degrees high.
+class SolidsTest : public ScreenshotTest {
+protected:
+    SolidsTest() {
+        camera_->orthographic = false;
+        camera_->fieldOfView = 60.f;
+        camera_->nearClipPlane = 0.3f;
+        camera_->farClipPlane = 100.f;
+    }
+    eng::MeshRenderer* Model(const char* name, eng::Vector3 at, float size, Color c, eng::MeshShape shape = eng::MeshShape::Box) {
+        GameObject* go = GameObject::Create(name);
+        go->transform().SetPosition(at);
+        auto* mesh = go->AddComponent<eng::MeshRenderer>();
+        mesh->shape = shape;
+        mesh->localBounds = eng::Bounds({}, {size, size, size});
+        mesh->material()->color = c;
+        return mesh;
+    }
+    // Mostly red, green or blue (the faces are shaded, so only the balance is checked).
+    static bool Reddish(Color32 c) { return c.r > 60 && c.r > 2 * c.g && c.r > 2 * c.b; }
+    static bool Greenish(Color32 c) { return c.g > 60 && c.g > 2 * c.r && c.g > 2 * c.b; }
+    static bool Bluish(Color32 c) { return c.b > 60 && c.b > 2 * c.r && c.b > 2 * c.g; }
+};
+
+// The nearer box hides the farther one where they cross on screen, whatever their creation
+// order; around it the farther, larger box shows.
+TEST_F(SolidsTest, NearerModelsAreDrawnInFrontOfFartherOnes) {
+    Model("Near", {0.f, 0.f, 0.f}, 2.f, Color::red());
+    Model("Far", {0.f, 0.f, 5.f}, 6.f, Color::green());
+    const Picture p = Capture();
+    // At 10 units the near box's front spans about +-17 pixels; the far box at 15 about +-35.
+    EXPECT_TRUE(Reddish(p.AtScreen(100.f, 100.f))) << Show(p.AtScreen(100.f, 100.f));
+    EXPECT_TRUE(Reddish(p.AtScreen(112.f, 90.f))) << Show(p.AtScreen(112.f, 90.f));
+    EXPECT_TRUE(Greenish(p.AtScreen(126.f, 100.f))) << Show(p.AtScreen(126.f, 100.f));
+    EXPECT_TRUE(Near(p.AtScreen(150.f, 100.f), 26, 26, 26)) << Show(p.AtScreen(150.f, 100.f));
+}
+
+TEST_F(SolidsTest, TheSameModelLooksSmallerFartherAway) {
+    Model("Near", {-2.f, 0.f, 0.f}, 1.f, Color::red());
+    Model("Far", {4.f, 0.f, 10.f}, 1.f, Color::red());
+    const Picture p = Capture();
+    // Near: 1 unit at 10 is about 17 pixels; far: at 20, about 9.
+    std::vector<int> runs;  // the red stretches along the middle row, left to right
+    int run = 0;
+    for (int x = 0; x <= p.width; ++x) {
+        if (x < p.width && Reddish(p.At(x, 100))) {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_GT(runs[0], runs[1] + 4) << runs[0] << " against " << runs[1];
+}
+
+TEST_F(SolidsTest, ABallIsARoundDiscAndWhatIsBehindTheCameraIsNotDrawn) {
+    Model("Ball", {0.f, 0.f, 0.f}, 3.f, Color::blue(), eng::MeshShape::Sphere);
+    Model("Behind", {0.f, 0.f, -20.f}, 30.f, Color::red());
+    const Picture p = Capture();
+    EXPECT_TRUE(Bluish(p.AtScreen(100.f, 100.f))) << Show(p.AtScreen(100.f, 100.f));
+    // Radius about 26 pixels: the disc's rim, not its bounding square's corner.
+    EXPECT_TRUE(Bluish(p.AtScreen(100.f, 122.f))) << Show(p.AtScreen(100.f, 122.f));
+    EXPECT_TRUE(Near(p.AtScreen(121.f, 121.f), 26, 26, 26)) << Show(p.AtScreen(121.f, 121.f));
+    for (int x = 0; x < p.width; x += 10) EXPECT_FALSE(Reddish(p.At(x, 10))) << x;
 }
 
 TEST_F(ScreenshotTest, AFrameIsWrittenAsAPngThatReadsBackTheSame) {
