@@ -208,12 +208,13 @@ void BuildEndCardScene() {
     card->_roundEdgesOnIcon = true;
     card->_CTAFontSizeLandscape = 72;
     card->_descriptionFontSizeLandscape = 64;
-    card->_iconPositionXLandscape = 0.28f;
-    card->_iconSizeLandscape = 0.8f;
+    // Side by side, with room between them down to a square screen.
+    card->_iconPositionXLandscape = 0.25f;
+    card->_iconSizeLandscape = 0.6f;
     card->_roundEdgesOnIconLandscape = true;
-    card->_descriptionPositionXLandscape = 0.3f;  // mirrored: the description stands at 0.7
+    card->_descriptionPositionXLandscape = 0.25f;  // mirrored: the description stands at 0.75
     card->_descriptionPositionYLandscape = 0.64f;
-    card->_buttonPositionXLandscape = 0.7f;
+    card->_buttonPositionXLandscape = 0.75f;
     card->_buttonPositionYLandscape = 0.3f;
     card->_buttonAnimationType = ButtonAnimationType::Scale;
     card->_endCardPortraitAnimationType = EndCardPortraitAnimationType::Scale;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "content/Content.h"
 #include "content/scenes/RunnerHud.h"
@@ -25,6 +26,7 @@
 #include "runner/runner/PlayerController.h"
 #include "runner/runner/Spawnable.h"
 #include "tests/content/GameWorld.h"
+#include "tests/support/Layout.h"
 #include "tests/support/Pointer.h"
 
 namespace {
@@ -93,6 +95,19 @@ protected:
     // obstacle is always free.
     void RunPastObstaclesUntilAVerdict() {
         for (int frame = 0; frame < 60 * 120 && !Shown(eMenuName::Win) && !Shown(eMenuName::Lose); ++frame) {
+            const auto* o = NextObstacle();
+            const float ox = o != nullptr ? o->transform().position().x : 0.f;
+            float best = 0.f;
+            for (float c : {-1.f, 0.f, 1.f})
+                if (std::fabs(c - ox) > std::fabs(best - ox)) best = c;
+            SteerTo(best);
+        }
+    }
+    // Steers as above until the run has collected `coins` coins (or found its verdict).
+    void RunPastObstaclesUntilCoins(int coins) {
+        const int start = VosselCore::PlayerProfile::instance().Coin();
+        for (int frame = 0; frame < 60 * 60 && !Shown(eMenuName::Win) && !Shown(eMenuName::Lose); ++frame) {
+            if (VosselCore::PlayerProfile::instance().Coin() - start >= coins) return;
             const auto* o = NextObstacle();
             const float ox = o != nullptr ? o->transform().position().x : 0.f;
             float best = 0.f;
@@ -205,6 +220,19 @@ TEST_F(RunnerRun, HoldingWithoutDraggingRunsStraightAndLettingGoCoastsToAStop) {
     RunFor(0.5f);
     EXPECT_FLOAT_EQ(player().transform().position().z, z);
     EXPECT_FLOAT_EQ(player().Speed(), 0.f);
+}
+
+// The read-out over a run, as a player sees it mid-run with a cheer and coins on the way: no
+// two widgets overlap, in portrait and after turning the screen.
+TEST_F(RunnerRun, TheRunsReadOutHasNoOverlappingWidgets) {
+    Load();
+    StartRun();
+    RunPastObstaclesUntilCoins(10);
+    ASSERT_GE(hud().coinsThisRun(), 10);
+    EXPECT_EQ(eng::test::OverlappingWidgets(), std::vector<std::string>{});
+    eng::Screen::SetResolution(1920, 1080);
+    RunFrames(3);
+    EXPECT_EQ(eng::test::OverlappingWidgets(), std::vector<std::string>{});
 }
 
 }  // namespace
