@@ -138,7 +138,8 @@ RunMenuParts BuildRunMenus(eng::GameObject& canvas, UIController& ui) {
         parts.status = Label(runBar->gameObject(), "Status", At({0.f, 0.5f}, {300.f, 0.f}, {560.f, 90.f}), "", 36, kTitle,
                              eng::TextAnchor::MiddleLeft);
         parts.progress = FillBar(runBar->gameObject(), "Progress", At({1.f, 0.5f}, {-240.f, 0.f}, {420.f, 40.f}), kGreen, 0.f);
-        parts.cheer = Label(*content, "Cheer", Centre({0.f, 420.f}, {700.f, 130.f}), "", 96, kGold);
+        // Under the two bars, on a screen of either orientation.
+        parts.cheer = Label(*content, "Cheer", At({0.5f, 1.f}, {0.f, -420.f}, {700.f, 130.f}), "", 96, kGold);
     }
     // Continue on either menu prepares the next run: the win's the next level, the loss's a
     // fresh copy of the same one (otherwise its coins would stay collected and its gates spent).

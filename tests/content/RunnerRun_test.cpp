@@ -20,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/save/PlayerProfile.h"
 #include "framework/ui/UIController.h"
+#include "runner/effects/CheerPhraseController.h"
 #include "runner/effects/CoinEffectManager.h"
 #include "runner/runner/GameManager.h"
 #include "runner/runner/InputManager.h"
@@ -227,8 +228,10 @@ TEST_F(RunnerRun, HoldingWithoutDraggingRunsStraightAndLettingGoCoastsToAStop) {
 TEST_F(RunnerRun, TheRunsReadOutHasNoOverlappingWidgets) {
     Load();
     StartRun();
-    RunPastObstaclesUntilCoins(10);
-    ASSERT_GE(hud().coinsThisRun(), 10);
+    RunPastObstaclesUntilCoins(3);
+    ASSERT_GE(hud().coinsThisRun(), 3);
+    ASSERT_FALSE(Shown(eMenuName::Win) || Shown(eMenuName::Lose));
+    eng::FindObjectOfType<CheerPhraseController>()->OnEventRaised();  // a cheer on show too
     EXPECT_EQ(eng::test::OverlappingWidgets(), std::vector<std::string>{});
     eng::Screen::SetResolution(1920, 1080);
     RunFrames(3);
