@@ -2,6 +2,8 @@
 // finish line, the coin flights, the bursts, and what a run's verdict does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -350,5 +352,75 @@ TEST_F(RunnerPieces, APlayerWithoutItsPlayEventSaysSoAndStillRuns) {
     EXPECT_EQ(Lines(eng::LogLevel::Error), (std::vector<std::string>{"PlayerController on 'Runner': playGameEvent is not set"}));
     EXPECT_EQ(Lanekit::Runner::PlayerController::Instance(), other);
 }
+
+// Scene data a component lacks: one error line naming component and field, the effect skipped,
+// the run going on.
+struct MissingField {
+    const char* name;
+    std::function<void(RunnerPieces&)> make;  // builds the component with the field missing and uses it
+    const char* line;
+};
+
+class MissingFieldsTest : public RunnerPieces, public ::testing::WithParamInterface<MissingField> {};
+
+TEST_P(MissingFieldsTest, GiveOneErrorLineNamingComponentAndFieldAndSkipTheEffect) {
+    const MissingField& f = GetParam();
+    f.make(*this);
+    RunFrames(5);
+    f.make(*this);
+    RunFrames(5);
+    const auto errors = Lines(eng::LogLevel::Error);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), std::string(f.line)), 1) << ::testing::PrintToString(errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, MissingFieldsTest,
+    ::testing::Values(
+        MissingField{"PoolBelowOne",
+                     [](RunnerPieces&) {
+                         CoinEffectManager* flights = eng::FindObjectOfType<CoinEffectManager>();
+                         if (flights == nullptr) {
+                             eng::GameObject* go = eng::GameObject::Create("Flights");
+                             go->SetActive(false);
+                             flights = go->AddComponent<CoinEffectManager>();
+                             flights->coinEffectTemplate = eng::TemplateRef{kCoinFlight};
+                             flights->effectPoolCount = 0;
+                             go->SetActive(true);
+                         }
+                         flights->CollectedCoin();
+                     },
+                     "CoinEffectManager on 'Flights': effectPoolCount is not set"},
+        MissingField{"Counter",
+                     [](RunnerPieces&) {
+                         if (eng::FindObjectOfType<CoinEffectManager>() == nullptr) {
+                             eng::GameObject* go = eng::GameObject::Create("Flights");
+                             go->SetActive(false);
+                             auto* flights = go->AddComponent<CoinEffectManager>();
+                             flights->coinEffectTemplate = eng::TemplateRef{kCoinFlight};
+                             flights->effectPoolCount = 2;
+                             go->SetActive(true);
+                         }
+                     },
+                     "CoinEffectManager on 'Flights': coinCounter is not set"},
+        MissingField{"BurstPool",
+                     [](RunnerPieces&) {
+                         auto* bursts = CollectableParticleManager::Instance();
+                         bursts->PlayParticle(bursts->transform(), CollectableParticleID::Key);
+                     },
+                     "CollectableParticleManager on 'CollectableParticleManager': keyParticleCount is not set"},
+        MissingField{"SkinRenderer",
+                     [](RunnerPieces&) {
+                         auto* skin = eng::FindObjectOfType<PlayerSkinController>();
+                         if (skin == nullptr) skin = eng::GameObject::Create("Model")->AddComponent<PlayerSkinController>();
+                         skin->ChangeSkinColor(eng::Color::red());
+                     },
+                     "PlayerSkinController on 'Model': m_Renderer is not set"},
+        MissingField{"SkinEvent",
+                     [](RunnerPieces&) {
+                         if (eng::FindObjectOfType<PlayerSkinController>() == nullptr)
+                             eng::GameObject::Create("Model")->AddComponent<PlayerSkinController>();
+                     },
+                     "PlayerSkinController on 'Model': changeSkinEvent is not set"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
