@@ -13,6 +13,7 @@
 #include "content/scenes/RunnerScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/FakeConnectivity.h"
+#include "engine/app/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -47,6 +48,7 @@ const char* const kRunnerHelp = R"(options of runner:
   --content DIR       the game's content folder (as for play)
   --sdk FILE          what the simulated platform services do (default: sdk.json in the
                       content folder)
+  --landscape         a 1920x1080 screen instead of 1080x1920
   --frames N          stop after N frames
   --screenshot FILE   let the level bot play (the tour with --days) and render frame --frames
                       (default 600) to a PNG, then exit
@@ -69,6 +71,7 @@ struct Options {
     bool headless = false;
     bool autopilot = false;
     bool verbose = false;
+    bool landscape = false;
     int days = 2;
     std::optional<int> levels;
     bool daysGiven = false;
@@ -117,6 +120,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (a == "--headless") o.headless = true;
         else if (a == "--autopilot") o.autopilot = true;
         else if (a == "--verbose") o.verbose = true;
+        else if (a == "--landscape") o.landscape = true;
         else if (a == "--days") {
             if (!number(o.days, 1)) return false;
             o.daysGiven = true;
@@ -261,6 +265,7 @@ int RunRunner(int argc, char** argv) {
     sdk::SdkHost::Get().Configure(sdk::LoadSdkSettings(o.sdk.empty() ? (content->folder / "sdk.json").string() : o.sdk),
                                   static_cast<uint32_t>(o.seed));
     content::RegisterContent();
+    if (o.landscape) eng::Screen::SetResolution(eng::Screen::kDefaultHeight, eng::Screen::kDefaultWidth);
 
     // The bot's visits set the wall clock; nothing of theirs outlives the run.
     struct RestoreClock {
