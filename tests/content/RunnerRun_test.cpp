@@ -132,7 +132,9 @@ protected:
 TEST_F(RunnerRun, AWonLevelPaysItsCoinsRaisesTheLevelAndContinueBuildsTheNextOne) {
     Load();
     const int coinsBefore = VosselCore::PlayerProfile::instance().Coin();
-    eng::GameObject* level1 = Lanekit::Runner::LevelManager::Instance()->currentLevel.Get();
+    // A handle, not a pointer: the old copy is freed once Continue has replaced it.
+    const eng::Ref<eng::GameObject> level1 = Lanekit::Runner::LevelManager::Instance()->currentLevel;
+    ASSERT_TRUE(level1);
     const float finish1 = eng::FindObjectOfType<Lanekit::Runner::FinishLine>()->transform().position().z;
     StartRun();
     RunPastObstaclesUntilAVerdict();
@@ -159,9 +161,8 @@ TEST_F(RunnerRun, AWonLevelPaysItsCoinsRaisesTheLevelAndContinueBuildsTheNextOne
     // A fresh, longer level for level 2; the player back at the start, the camera behind it.
     eng::GameObject* level2 = Lanekit::Runner::LevelManager::Instance()->currentLevel.Get();
     ASSERT_NE(level2, nullptr);
-    EXPECT_NE(level2, level1);
     EXPECT_EQ(level2->name, "Level 2");
-    EXPECT_FALSE(eng::Ref<eng::GameObject>(level1));
+    EXPECT_FALSE(level1) << "the level won is gone";
     const auto finishes = eng::FindObjectsOfType<Lanekit::Runner::FinishLine>();
     ASSERT_EQ(finishes.size(), 1u);
     EXPECT_GT(finishes[0]->transform().position().z, finish1);
