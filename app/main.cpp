@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Autopilot.h"
 #include "app/ContentFolder.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/app/FakeConnectivity.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -28,6 +30,7 @@
 #include "sdk/SdkSettings.h"
 #include "sdk/http/HttpClient.h"
 #ifdef GORRAN_HAS_WINDOW
+#include "app/window/Picture.h"
 #include "app/window/Window.h"
 #endif
 
@@ -51,7 +54,8 @@ options of play:
   --battles N         battles the bot plays (default 3)
   --frames N          stop after N frames
   --seed S            seed of the random numbers (default 1)
-  --prefs FILE        the preference store (default $XDG_DATA_HOME/gorran/prefs.sqlite3)
+  --prefs FILE        the preference store (default $XDG_DATA_HOME/gorran/prefs.sqlite3); a
+                      named file that cannot be used stops the program with exit 1
   --content DIR       the game's content folder, which holds resources/ (default: the one
                       installed with gorran, under <prefix>/share/gorran/content, else the
                       source tree's content/ folder)
@@ -72,6 +76,9 @@ headless. Simulated time runs as fast as the machine allows when headless, on a 
 network that is always online (nothing is sent out; the wall clock follows simulated time),
 so a run repeats exactly for one seed. In the window the ads, the consent form and the
 purchase dialog show over the game; the banner runs along the bottom of the menu.
+
+Exit status: 0 when done, 1 on a problem at start, 2 on a bad command line, 4 when changes
+could not be saved to the preference store (the message names them).
 )";
 
 struct Options {
@@ -228,6 +235,9 @@ int RunHeadless(eng::Engine& engine, const Options& o) {
     return 0;
 }
 
+int SaveAtExit(eng::Engine& engine, int code);
+int PlayIn(eng::Engine& engine, const Options& o, const gorran::ContentFolder& content);
+
 int Play(int argc, char** argv) {
     Options o;
     if (!ParseOptions(argc, argv, o)) return 2;
@@ -243,14 +253,43 @@ int Play(int argc, char** argv) {
         std::fprintf(stderr, "gorran: %s\n", problem.c_str());
         return 1;
     }
-    const std::string prefsPath = o.prefs.empty() ? eng::DefaultPrefsPath().string() : o.prefs;
-    eng::Engine engine(eng::EngineDef{.prefs = eng::OpenPrefsFile(prefsPath), .resourcesRoot = content->resources().string()});
+    // A store the user named must be the one played on: if it cannot be, nothing is played. The
+    // default store may fall back to memory with a warning, as a first start without a home may.
+    std::unique_ptr<eng::PrefsStore> store;
+    if (o.prefs.empty()) {
+        store = eng::OpenPrefsFile(eng::DefaultPrefsPath());
+    } else {
+        std::string why;
+        store = eng::OpenNamedPrefsFile(o.prefs, why);
+        if (!store) {
+            std::fprintf(stderr, "gorran: --prefs: %s\n", why.c_str());
+            return 1;
+        }
+    }
+    eng::Engine engine(eng::EngineDef{.prefs = std::move(store), .resourcesRoot = content->resources().string()});
+    const int code = PlayIn(engine, o, *content);
+    return SaveAtExit(engine, code);
+}
+
+// Every change reached the store, or the program says which did not and fails: a run that
+// printed a result the store does not hold must not look like a success.
+int SaveAtExit(eng::Engine& engine, int code) {
+    eng::PlayerPrefs::Save();
+    const std::vector<std::string> unsaved = engine.prefs().Unsaved();
+    if (unsaved.empty()) return code;
+    std::string keys;
+    for (const std::string& k : unsaved) keys += (keys.empty() ? "" : ", ") + (k == "*" ? std::string("(delete of every key)") : "\"" + k + "\"");
+    std::fprintf(stderr, "gorran: %zu changes could not be saved to the preference store: %s\n", unsaved.size(), keys.c_str());
+    return code != 0 ? code : 4;
+}
+
+int PlayIn(eng::Engine& engine, const Options& o, const gorran::ContentFolder& content) {
     eng::ApplicationSettings settings = eng::Application::settings();
-    settings.streamingAssetsPath = content->streaming().string();
+    settings.streamingAssetsPath = content.streaming().string();
     eng::Application::Configure(std::move(settings));
-    eng::Debug::Log("Content from " + content->folder.string());
+    eng::Debug::Log("Content from " + content.folder.string());
     eng::Random::InitState(o.seed);
-    const std::string sdkPath = o.sdk.empty() ? (content->folder / "sdk.json").string() : o.sdk;
+    const std::string sdkPath = o.sdk.empty() ? (content.folder / "sdk.json").string() : o.sdk;
     sdk::SdkHost& services = sdk::SdkHost::Get();
     services.Configure(sdk::LoadSdkSettings(sdkPath), static_cast<uint32_t>(o.seed));
     std::ofstream events;
@@ -270,6 +309,11 @@ int Play(int argc, char** argv) {
             events.flush();
         };
     }
+    // The file closes with this call; the engine, and its last events, outlive it.
+    struct ForgetEvents {
+        sdk::SdkHost& host;
+        ~ForgetEvents() { host.onEvent = nullptr; }
+    } forget{services};
     content::RegisterContent();
     eng::SceneManager::LoadScene(content::kFirstScene);
 
@@ -280,6 +324,11 @@ int Play(int argc, char** argv) {
         return gorran::window::RenderScreenshot(engine, 1, o.screenshot) ? 0 : 1;
     }
     if (!o.screenshot.empty()) {
+        // Refused before a frame is played rather than after.
+        if (std::string why; !gorran::window::CheckPngTarget(o.screenshot, why)) {
+            std::fprintf(stderr, "gorran: --screenshot: %s\n", why.c_str());
+            return 1;
+        }
         // The bot plays meanwhile, so the picture shows a battle rather than the idle menu, on the
         // simulated network of the headless runs.
         SimulateWorld(engine);

@@ -1,6 +1,7 @@
 #include "battle/BackgroundController.h"
 
 #include <charconv>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -43,13 +44,15 @@ void BackgroundController::ResizeBackground(eng::SpriteRenderer* bg) {
 }
 
 void BackgroundController::SetNormalBG(int timeline, int battle) {
-    const int index = (timeline - 1) * 6 + (battle - 1);
-    if (timeline < 1 || battle < 1 || battle > 6 || index >= static_cast<int>(backgrounds.size())) {
+    // Ranges first: a hostile stored battle or timeline must not overflow the index.
+    const bool inRange = timeline >= 1 && battle >= 1 && battle <= 6 &&
+                         (int64_t{timeline} - 1) * 6 + (battle - 1) < static_cast<int64_t>(backgrounds.size());
+    if (!inRange) {
         eng::Debug::LogError("BackgroundController: no background for timeline " + std::to_string(timeline) +
                              " battle " + std::to_string(battle));
         return;
     }
-    if (normalBg) normalBg->sprite = backgrounds[static_cast<size_t>(index)];
+    if (normalBg) normalBg->sprite = backgrounds[static_cast<size_t>((timeline - 1) * 6 + (battle - 1))];
 }
 
 void BackgroundController::SetModeBG(GameMode mode) {

@@ -15,7 +15,9 @@ void DateTimeController::ResetDailyQuest() {
     data.SetDailyQuestReward(1);
     for (size_t i = 0; i < EnumNames<QuestType>::names.size(); ++i) {
         const auto quest = static_cast<QuestType>(i);
-        data.SetQuestProgress(quest, -data.GetQuestProgess(quest));
+        // Minus the progress, wrapping as the counter adds: -INT_MIN has no int.
+        const auto progress = static_cast<unsigned>(data.GetQuestProgess(quest));
+        data.SetQuestProgress(quest, static_cast<int>(0u - progress));
     }
 }
 
@@ -24,7 +26,8 @@ void DateTimeController::ResetZombieRush() {
     PlayerPersistentData& data = *PlayerPersistentData::Instance();
     data.SaveDaily(DailyChecker::ZombieRush, eng::DateTime::Today());
     const int keys = data.GetKeyDungeon(0);
-    if (keys <= 1) data.SetKeyDungeon(0, 2 - keys);
+    // Up to two, wrapping as the counter adds: 2 - INT_MIN has no int.
+    if (keys <= 1) data.SetKeyDungeon(0, static_cast<int>(2u - static_cast<unsigned>(keys)));
 }
 
 void DateTimeController::Start() {

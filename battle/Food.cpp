@@ -1,5 +1,6 @@
 #include "battle/Food.h"
 
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -45,7 +46,7 @@ void Food::IncreaseFood() {
         .OnStepComplete([self = eng::Ref<Food>(this)] {
             if (!self || BattleEnded()) return;
             if (self->foodImg) self->foodImg->SetFillAmount(0.f);
-            self->food += 1;
+            if (self->food < INT_MAX) self->food += 1;  // a hostile stored start may sit at the top
             BattleEvents::CountQuest(QuestType::ProduceFood, 1);
         });
 }

@@ -1,6 +1,7 @@
 #include "battle/PlayerPersistentData.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/Engine.h"
@@ -28,10 +29,16 @@ float EnemyBaseHealthOf(int battle) {
     return battle >= 1 && battle <= 6 ? kTable[static_cast<size_t>(battle - 1)] : kTable[5];
 }
 
-// Counters wrap like the stored 32-bit integers they are instead of overflowing.
-int Add(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b)); }
+int Add(int a, int b) { return PlayerPersistentData::AddWrapping(a, b); }
 
 std::string Key(std::string_view prefix, int id) { return std::string(prefix) + std::to_string(id); }
+
+// Shortest text that reads back as the same float.
+std::string FloatText(float v) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::string("?");
+}
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -102,15 +109,39 @@ std::optional<eng::DateTime> ParseSavedDate(std::string_view text) {
 
 std::string SavedDateKey(DailyChecker c) { return EnumName(c) + "-SavedTime"; }
 
-eng::BigInteger LoadBalance(CurrencyType type, const std::string& text, std::string_view defaultText) {
-    if (std::optional<eng::BigInteger> v = eng::BigInteger::Parse(text)) return *v;
-    // The entry stays as it is (nothing is lost); the next change of this currency replaces it.
-    eng::Debug::LogError("PlayerPersistentData: \"" + EnumName(type) + "\" holds '" + text +
-                         "', which is not an integer; reading it as " + std::string(defaultText));
-    return *eng::BigInteger::Parse(defaultText);
+std::string KindText(const eng::PrefValue& v) {
+    switch (v.index()) {
+        case 0: return "the integer " + std::to_string(std::get<0>(v));
+        case 1: return "the float " + FloatText(std::get<1>(v));
+        default: return "'" + std::get<2>(v) + "'";
+    }
+}
+
+// A balance as stored: its text, or the value of an integer or a finite float row (another
+// writer of the entry may store a number; its value is still the balance). Nullopt when the
+// entry holds no integer at all.
+std::optional<eng::BigInteger> BalanceOf(const eng::PrefValue& v) {
+    if (const std::string* text = std::get_if<std::string>(&v)) return eng::BigInteger::Parse(*text);
+    if (const int* i = std::get_if<int>(&v)) return eng::BigInteger(*i);
+    const float f = std::get<float>(v);
+    if (!std::isfinite(f)) return std::nullopt;
+    return eng::BigInteger(static_cast<double>(f));
 }
 
 }  // namespace
+
+// A stored NaN or infinity is no health, price or pace: every reader would compute nonsense from
+// it (a base that never dies, a conversion with no result). It reads as the default, with one
+// error line per key; the entry stays as it is until the next write.
+float PlayerPersistentData::ReadFloat(std::string_view key, float defaultValue) const {
+    const float v = PlayerPrefs::GetFloat(key, defaultValue);
+    if (std::isfinite(v)) return v;
+    if (reported_.emplace(key).second) {
+        eng::Debug::LogError("PlayerPersistentData: \"" + std::string(key) + "\" holds " + (std::isnan(v) ? "NaN" : v > 0 ? "inf" : "-inf") +
+                             ", which is no number; reading it as " + FloatText(defaultValue));
+    }
+    return defaultValue;
+}
 
 // --- lifecycle ---------------------------------------------------------------------------------
 
@@ -121,19 +152,66 @@ void PlayerPersistentData::Awake() {
 
 void PlayerPersistentData::Start() {
     // Each balance on its own: a bad "Coin" must not cost the gems, nor a bad "Gem" the coins.
-    coin = LoadBalance(CurrencyType::Coin, GetCurrency(CurrencyType::Coin), kDefaultCoin);
-    gem = LoadBalance(CurrencyType::Gem, GetCurrency(CurrencyType::Gem), kDefaultGem);
+    coin = LoadBalance(CurrencyType::Coin);
+    gem = LoadBalance(CurrencyType::Gem);
+}
+
+eng::BigInteger PlayerPersistentData::LoadBalance(CurrencyType type) {
+    const std::string key = EnumName(type);
+    const std::string_view defaultText = type == CurrencyType::Coin ? kDefaultCoin : kDefaultGem;
+    unreadable_[static_cast<size_t>(type)].reset();
+    const std::optional<eng::PrefValue> entry = PlayerPrefs::Get(key);
+    if (!entry) return *eng::BigInteger::Parse(defaultText);
+    if (std::optional<eng::BigInteger> v = BalanceOf(*entry)) {
+        if (!std::holds_alternative<std::string>(*entry)) {
+            eng::Debug::LogError("PlayerPersistentData: \"" + key + "\" holds " + KindText(*entry) +
+                                 " instead of a text; reading it as " + v->ToString());
+        }
+        return *v;
+    }
+    // The entry stays as it is, and is copied to a backup key before the first change of this
+    // currency writes over it: nothing of what was there is lost.
+    unreadable_[static_cast<size_t>(type)] = *entry;
+    eng::Debug::LogError("PlayerPersistentData: \"" + key + "\" holds " + KindText(*entry) +
+                         ", which is not an integer; reading it as " + std::string(defaultText));
+    return *eng::BigInteger::Parse(defaultText);
+}
+
+// The unreadable entry goes to "<key>.unreadable" (or .unreadable2, 3, ... when an earlier,
+// different one is kept there already) before the entry is first overwritten.
+void PlayerPersistentData::KeepUnreadable(CurrencyType type) {
+    std::optional<eng::PrefValue>& entry = unreadable_[static_cast<size_t>(type)];
+    if (!entry) return;
+    const std::string key = EnumName(type);
+    for (int n = 1;; ++n) {
+        const std::string backup = key + ".unreadable" + (n == 1 ? std::string() : std::to_string(n));
+        const std::optional<eng::PrefValue> there = PlayerPrefs::Get(backup);
+        if (there && *there != *entry) continue;
+        if (!there) PlayerPrefs::Set(backup, *entry);
+        eng::Debug::LogWarning("PlayerPersistentData: the unreadable \"" + key + "\" is kept under \"" + backup + "\"");
+        break;
+    }
+    entry.reset();
 }
 
 // --- currencies --------------------------------------------------------------------------------
 
 std::string PlayerPersistentData::GetCurrency(CurrencyType type) const {
-    return PlayerPrefs::GetString(EnumName(type), type == CurrencyType::Coin ? kDefaultCoin : kDefaultGem);
+    const std::string_view defaultText = type == CurrencyType::Coin ? kDefaultCoin : kDefaultGem;
+    const std::optional<eng::PrefValue> entry = PlayerPrefs::Get(EnumName(type));
+    if (!entry) return std::string(defaultText);
+    if (const std::string* text = std::get_if<std::string>(&*entry)) return *text;
+    // A number row shows as the balance it is read as.
+    const std::optional<eng::BigInteger> v = BalanceOf(*entry);
+    return v ? v->ToString() : std::string(defaultText);
 }
+
+uint64_t PlayerPersistentData::CurrencyRevision(CurrencyType type) const { return PlayerPrefs::Revision(EnumName(type)); }
 
 void PlayerPersistentData::SetCurrency(CurrencyType type, const eng::BigInteger& valueChange) {
     eng::BigInteger& balance = type == CurrencyType::Coin ? coin : gem;
     balance += valueChange;
+    KeepUnreadable(type);
     PlayerPrefs::SetString(EnumName(type), balance.ToString());
 }
 
@@ -172,22 +250,16 @@ void PlayerPersistentData::ResetBattleEnemyinTimeLine() {
     SetEnemyBaseHealth(EnemyBaseHealthOf(GetBattleEnemyinTimeLine()));
 }
 
-float PlayerPersistentData::AllyBaseHealth() const { return PlayerPrefs::GetFloat("Ally Base Health", 2.f); }
+float PlayerPersistentData::AllyBaseHealth() const { return ReadFloat("Ally Base Health", 2.f); }
 void PlayerPersistentData::SetAllyBaseHealth(float value) { PlayerPrefs::SetFloat("Ally Base Health", value); }
-float PlayerPersistentData::EnemyBaseHealth() const { return PlayerPrefs::GetFloat("Enemy Base Health", 500.f); }
+float PlayerPersistentData::EnemyBaseHealth() const { return ReadFloat("Enemy Base Health", 500.f); }
 void PlayerPersistentData::SetEnemyBaseHealth(float value) { PlayerPrefs::SetFloat("Enemy Base Health", value); }
 int PlayerPersistentData::FoodStart() const { return PlayerPrefs::GetInt("Food Start", 1); }
-float PlayerPersistentData::FoodProduction() const {
-    return PlayerPrefs::GetFloat("Food Production", kDefaultFoodProduction);
-}
+float PlayerPersistentData::FoodProduction() const { return ReadFloat("Food Production", kDefaultFoodProduction); }
 void PlayerPersistentData::SetFoodProduction(float value) { PlayerPrefs::SetFloat("Food Production", value); }
-float PlayerPersistentData::CoinUpgradeFood() const {
-    return PlayerPrefs::GetFloat("Coin Upgrade Food", kDefaultUpgradePrice);
-}
+float PlayerPersistentData::CoinUpgradeFood() const { return ReadFloat("Coin Upgrade Food", kDefaultUpgradePrice); }
 void PlayerPersistentData::SetCoinUpgradeFood(float value) { PlayerPrefs::SetFloat("Coin Upgrade Food", value); }
-float PlayerPersistentData::CoinUpgradeBase() const {
-    return PlayerPrefs::GetFloat("Coin Upgrade Base", kDefaultUpgradePrice);
-}
+float PlayerPersistentData::CoinUpgradeBase() const { return ReadFloat("Coin Upgrade Base", kDefaultUpgradePrice); }
 void PlayerPersistentData::SetCoinUpgradeBase(float value) { PlayerPrefs::SetFloat("Coin Upgrade Base", value); }
 int PlayerPersistentData::CoinGainedForever() const { return PlayerPrefs::GetInt("Coin Gained Forever", 1); }
 void PlayerPersistentData::SetCoinGainedForever(int value) { PlayerPrefs::SetInt("Coin Gained Forever", value); }

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,6 +10,7 @@
 
 #include "game/EnumNames.h"
 #include "game/Singleton.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/util/BigInteger.h"
 #include "engine/util/DateTime.h"
 
@@ -67,6 +70,12 @@ struct EnumNames<DailyChecker> {
 // as an integer, and the battle game sees another side's write only at its next start.
 class PlayerPersistentData : public Singleton<PlayerPersistentData> {
 public:
+    // a + b as the stored 32-bit counters add: wrapping, never overflowing. Every counter the
+    // game adds to goes through it.
+    [[nodiscard]] static constexpr int AddWrapping(int a, int b) {
+        return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b));
+    }
+
     eng::BigInteger coin;  // 0 until the start-up load
     eng::BigInteger gem;
 
@@ -75,8 +84,12 @@ public:
     void SetCurrentCoin(eng::BigInteger value) { coin = std::move(value); }
     [[nodiscard]] const eng::BigInteger& CurrentGem() const { return gem; }
     void SetCurrentGem(eng::BigInteger value) { gem = std::move(value); }
-    // The stored text, not the balance in memory ("5" and "1000" when absent).
+    // The stored text, not the balance in memory ("5" and "1000" when absent; an integer or a
+    // float row as the integer it is read as).
     [[nodiscard]] std::string GetCurrency(CurrencyType type) const;
+    // Moves whenever the stored entry of the currency changes: a reader that parses
+    // GetCurrency parses again only then.
+    [[nodiscard]] uint64_t CurrencyRevision(CurrencyType type) const;
     // Adds the change (negative to spend; no bound check) and stores the new total.
     void SetCurrency(CurrencyType type, const eng::BigInteger& valueChange);
 
@@ -162,4 +175,13 @@ protected:
     void Awake() override;
     // The start-up load of the two balances.
     void Start() override;
+
+private:
+    [[nodiscard]] float ReadFloat(std::string_view key, float defaultValue) const;
+    eng::BigInteger LoadBalance(CurrencyType type);
+    void KeepUnreadable(CurrencyType type);
+
+    std::array<std::optional<eng::PrefValue>, 2> unreadable_;  // an entry that did not parse, until copied
+
+    mutable std::set<std::string, std::less<>> reported_;  // keys whose bad value was logged
 };

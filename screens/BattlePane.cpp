@@ -80,7 +80,7 @@ void BattlePane::Fight() {
         game->RunGame(GameMode::Battle, 1);
     }
     PlayerPersistentData* data = PlayerPersistentData::Instance();
-    if (data != nullptr) data->SetNumberPlay(data->NumberPlay() + 1);
+    if (data != nullptr) data->SetNumberPlay(PlayerPersistentData::AddWrapping(data->NumberPlay(), 1));
     if (count != nullptr) count->levelPlayed += 1;
     if (FerrowBridge* bridge = FerrowBridge::Instance(); bridge != nullptr && data != nullptr) {
         bridge->LogEvent("Play_Level_" + std::to_string(data->GetBattleEnemyinTimeLine()));

@@ -7,6 +7,12 @@
 void Currency::Update() {
     PlayerPersistentData* data = PlayerPersistentData::Instance();
     if (data == nullptr || !valueTxt) return;
+    // A balance may run to any number of digits: it is parsed when it changes, not every frame.
+    const uint64_t revision = data->CurrencyRevision(type);
+    if (shown_ && revision == shownRevision_ && type == shownType_) return;
+    shown_ = true;
+    shownRevision_ = revision;
+    shownType_ = type;
     const std::string stored = data->GetCurrency(type);
     double value = 0;
     try {

@@ -1,5 +1,8 @@
 #include "screens/DungeonDetail.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "battle/GameController.h"
@@ -23,7 +26,9 @@ std::string Stored(std::string_view prefix, int id) { return "\"" + std::string(
 }  // namespace
 
 int DungeonDetail::RewardOf(const DungeonData& data, int difficulty) {
-    return data.baseReward + data.rewardMultiplier * difficulty;
+    // In 64 bits, then capped: a hostile stored difficulty must not overflow into a debt.
+    const int64_t gems = int64_t{data.baseReward} + int64_t{data.rewardMultiplier} * difficulty;
+    return static_cast<int>(std::clamp<int64_t>(gems, INT_MIN, INT_MAX));
 }
 
 int DungeonDetail::KeysHeld(const DungeonData& data) {
@@ -68,12 +73,12 @@ void DungeonDetail::Set(DungeonData* data) {
 }
 
 void DungeonDetail::Next() {
-    level += 1;
+    if (level < INT_MAX) level += 1;
     Refresh();
 }
 
 void DungeonDetail::Previous() {
-    level -= 1;
+    if (level > INT_MIN) level -= 1;
     Refresh();
 }
 

@@ -1,6 +1,8 @@
 #include "screens/InGamePane.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "game/SoundManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
 #include "screens/UIManager.h"
 #include "services/FerrowBridge.h"
 #include "services/InternetChecker.h"
@@ -22,7 +25,8 @@ constexpr float kWaveNoticeSeconds = 3.f;
 }
 
 int InGamePane::FoodForAd(float foodProduction) {
-    return static_cast<int>((foodProduction - 0.16f) / 0.04f) + 4;
+    const int steps = eng::Mathf::TruncToInt((foodProduction - 0.16f) / 0.04f);
+    return steps > INT_MAX - 4 ? INT_MAX : steps + 4;
 }
 
 void InGamePane::Start() {
@@ -79,7 +83,8 @@ void InGamePane::Ads_ClickBtn() {
         }
         return;
     }
-    if (Food* food = Food::Instance()) food->food += foodAds;
+    // Saturating: a huge stored production makes a huge reward, never a negative hand.
+    if (Food* food = Food::Instance()) food->food = static_cast<int>(std::clamp<int64_t>(int64_t{food->food} + foodAds, INT_MIN, INT_MAX));
     if (FerrowBridge* bridge = FerrowBridge::Instance()) bridge->LogEvent("Reward_Give_Food");
 }
 

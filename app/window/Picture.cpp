@@ -4,6 +4,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -20,6 +25,24 @@ void Append(void* context, void* data, int size) {
 
 }  // namespace
 
+bool CheckPngTarget(const std::string& path, std::string& error) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return true;
+        error = "cannot write '" + path + "': " + std::strerror(errno);
+        return false;
+    }
+    if (S_ISREG(st.st_mode)) return true;
+    const char* what = S_ISDIR(st.st_mode)    ? "a directory"
+                       : S_ISLNK(st.st_mode)  ? "a symbolic link"
+                       : S_ISFIFO(st.st_mode) ? "a named pipe"
+                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                       : S_ISSOCK(st.st_mode) ? "a socket"
+                                              : "not a regular file";
+    error = "'" + path + "' is " + what + ", not a picture file: it is left as it is";
+    return false;
+}
+
 bool WritePng(const Picture& picture, const std::string& path, std::string& error) {
     if (picture.empty() || picture.rgba.size() != static_cast<size_t>(picture.width) * picture.height * 4) {
         error = "no picture to write";
@@ -32,19 +55,41 @@ bool WritePng(const Picture& picture, const std::string& path, std::string& erro
         error = "PNG encoding failed";
         return false;
     }
-    // Written beside the target and renamed over it, so a reader never sees half a file.
-    const std::string temp = path + ".part";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (f == nullptr) {
+    if (!CheckPngTarget(path, error)) return false;
+    // Written beside the target and renamed over it, so a reader never sees half a file. The
+    // temporary name is new (O_EXCL) and never a link: a link planted there cannot send the
+    // bytes into another file.
+    std::string temp;
+    int fd = -1;
+    for (int n = 0; n < 100 && fd < 0; ++n) {
+        temp = path + "." + std::to_string(::getpid()) + "-" + std::to_string(n) + ".part";
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
         error = "cannot write '" + path + "': " + std::strerror(errno);
         return false;
     }
-    const bool written = std::fwrite(png.data(), 1, png.size(), f) == png.size();
-    const int savedErrno = errno;
-    const bool closed = std::fclose(f) == 0;
+    size_t done = 0;
+    int writeErrno = 0;
+    while (done < png.size()) {
+        const ssize_t n = ::write(fd, png.data() + done, png.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            writeErrno = n < 0 ? errno : EIO;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0 && writeErrno == 0) writeErrno = errno;
     std::error_code ec;
-    if (!written || !closed) {
-        error = "cannot write '" + path + "': " + std::strerror(written ? errno : savedErrno);
+    if (writeErrno != 0) {
+        error = "cannot write '" + path + "': " + std::strerror(writeErrno);
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    // Checked again: the target may have appeared while the picture was encoded.
+    if (!CheckPngTarget(path, error)) {
         std::filesystem::remove(temp, ec);
         return false;
     }

@@ -26,9 +26,13 @@ struct Picture {
     }
 };
 
+// Whether a picture may be written at `path`: nothing is there yet, or a regular file that it
+// replaces. Anything else (a directory, a link, a pipe, a device) is refused with `error` set.
+bool CheckPngTarget(const std::string& path, std::string& error);
+
 // Writes the picture as an 8-bit RGB PNG (alpha dropped: a frame is opaque). False with
-// `error` set when the picture is empty or the file cannot be written; a failed write leaves
-// no partial file behind.
+// `error` set when the picture is empty, the target is refused by CheckPngTarget or the file
+// cannot be written; a failed write leaves no partial file behind.
 bool WritePng(const Picture& picture, const std::string& path, std::string& error);
 
 }  // namespace gorran::window

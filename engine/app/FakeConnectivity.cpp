@@ -36,6 +36,8 @@ NetworkReachability FakeConnectivity::Reachability() {
 }
 
 std::shared_ptr<PingProbe> FakeConnectivity::StartPing(const std::string& address) {
+    ++pingCount_;
+    if (pinged_.size() == kPingsKept) pinged_.erase(pinged_.begin());
     pinged_.push_back(address);
     Reply reply = defaultReply;
     if (auto it = scripts_.find(address); it != scripts_.end()) {

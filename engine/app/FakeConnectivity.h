@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,8 +30,11 @@ public:
     void FailAll() { scripts_.clear(); defaultReply = {0, -1}; }
     void SilenceAll() { scripts_.clear(); defaultReply = {-1, -1}; }
 
-    // Every address pinged, in order.
+    // The latest addresses pinged, oldest first: at most kPingsKept, so that a long run does not
+    // grow with every battle. pingCount() counts them all.
+    static constexpr size_t kPingsKept = 64;
     [[nodiscard]] const std::vector<std::string>& pinged() const { return pinged_; }
+    [[nodiscard]] uint64_t pingCount() const { return pingCount_; }
     [[nodiscard]] int reachabilityReads() const { return reads_; }
 
     [[nodiscard]] NetworkReachability Reachability() override;
@@ -43,6 +47,7 @@ private:
     };
     std::unordered_map<std::string, Script> scripts_;
     std::vector<std::string> pinged_;
+    uint64_t pingCount_ = 0;
     int reads_ = 0;
 };
 

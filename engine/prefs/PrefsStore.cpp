@@ -52,7 +52,10 @@ void PrefsStore::Remember(std::string_view key) {
 }
 
 void PrefsStore::UndoAll() {
-    for (const auto& [key, value] : undo_) Restore(key, value);
+    for (const auto& [key, value] : undo_) {
+        Restore(key, value);
+        NoteChange(key);  // a reader that derived something from the undone value must redo it
+    }
     // Later writes of a doomed transaction are recorded afresh against the restored values.
     undo_.clear();
     ++rollbacks_;

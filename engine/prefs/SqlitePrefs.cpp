@@ -18,6 +18,16 @@
 // Transactions (PrefsStore) are one SQLite transaction each, BEGIN IMMEDIATE to COMMIT, so the
 // writes between reach the WAL in one commit record: a crash leaves all of them or none.
 //
+// Ownership: the file carries this game's application id in its header. A database without it
+// is taken only when it is empty or holds nothing but a prefs table of this shape (a store
+// written before the id was set); any other database belongs to another program and is never
+// written: not even its journal mode is changed. A WAL file found beside a store of ours that
+// turns it into something else is another database's WAL: it is moved aside, not replayed.
+//
+// A write the medium refuses (full disk, I/O error) is not lost: the key stays pending, and the
+// next write, Flush and the close try it again, all pending keys in one transaction. Unsaved()
+// names what is still pending, so that the program can say so when it ends.
+//
 // Every value is loaded once at open and kept in memory, so a read costs a hash lookup and never
 // touches the file. One connection, used from the main thread only. Because of that cache, the
 // connection holds the file exclusively for its lifetime: a second game on the same file finds
@@ -32,12 +42,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
+#include <vector>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -69,6 +84,15 @@ constexpr const char* kSelectAll = "SELECT key, kind, value FROM prefs";
 constexpr const char* kBegin = "BEGIN IMMEDIATE";
 constexpr const char* kCommit = "COMMIT";
 constexpr const char* kRollback = "ROLLBACK";
+// 1 when the prefs table has exactly this game's columns, key first, and is STRICT and WITHOUT ROWID.
+constexpr const char* kShape =
+    "SELECT (SELECT group_concat(c, ',') FROM (SELECT name || ' ' || type || ' ' || pk AS c"
+    " FROM pragma_table_info('prefs') ORDER BY cid))"
+    " = 'key TEXT 1,kind INTEGER 0,value ANY 0'"
+    " AND (SELECT strict = 1 AND wr = 1 FROM pragma_table_list('prefs'))";
+
+// "Gorr": marks the files of this game's store.
+constexpr int32_t kApplicationId = 0x476f7272;
 
 // Another process with the same file may hold the write lock for the length of one commit.
 constexpr int kBusyTimeoutMs = 1000;
@@ -93,11 +117,17 @@ struct KeyHash {
 };
 using ValueMap = std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>>;
 
-// Why an open failed. A corrupt file is moved aside and replaced; any other failure (locked,
-// unreadable path, I/O error) is not the file's fault and leaves it where it is.
+// Why an open failed.
+enum class Failure {
+    kUnusable,    // locked, unreadable path, I/O error: not the file's fault; it stays where it is
+    kCorrupt,     // a store of ours, or an unknown file, that cannot be read
+    kForeign,     // a database of another program
+    kForeignWal,  // a store of ours (or none) with another database's WAL beside it
+};
 struct OpenError {
-    bool corrupt = false;
+    Failure failure = Failure::kUnusable;
     std::string reason;
+    bool ours = false;  // kCorrupt: the header says the file is a store of this game
 };
 
 bool IsCorruption(int rc) {
@@ -105,7 +135,37 @@ bool IsCorruption(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-OpenError ErrorOf(sqlite3* db, int rc) { return {IsCorruption(rc), sqlite3_errmsg(db)}; }
+OpenError ErrorOf(sqlite3* db, int rc) { return {IsCorruption(rc) ? Failure::kCorrupt : Failure::kUnusable, sqlite3_errmsg(db)}; }
+
+// What the database file's own header says, read before SQLite opens it (and so before any
+// WAL beside it is replayed).
+struct Header {
+    bool exists = false;
+    uintmax_t size = 0;
+    bool sqlite = false;  // starts with the SQLite magic
+    int32_t applicationId = 0;
+};
+
+Header ReadHeader(const fs::path& path) {
+    Header h;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return h;
+    h.exists = true;
+    h.size = fs::file_size(path, ec);
+    std::ifstream in(path, std::ios::binary);
+    unsigned char bytes[100] = {};
+    if (!in.read(reinterpret_cast<char*>(bytes), sizeof bytes)) return h;
+    h.sqlite = std::memcmp(bytes, "SQLite format 3", 16) == 0;
+    h.applicationId = static_cast<int32_t>(uint32_t{bytes[68]} << 24 | uint32_t{bytes[69]} << 16 |
+                                           uint32_t{bytes[70]} << 8 | uint32_t{bytes[71]});
+    return h;
+}
+
+std::string Hex(int32_t v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%08x", static_cast<uint32_t>(v));
+    return buf;
+}
 
 std::string_view ColumnText(sqlite3_stmt* s, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
@@ -178,71 +238,96 @@ public:
 
     void Set(std::string_view key, const PrefValue& value) override {
         Remember(key);
+        // The run keeps the value even when the disk refuses it; it stays pending until it has
+        // reached the file.
         Keep(key, value);
-        if (SkipFile()) return;
-        sqlite3_stmt* s = upsert_.get();
-        BindKey(s, key);
-        sqlite3_bind_int(s, 2, static_cast<int>(value.index()));
-        switch (value.index()) {
-            case kInt: sqlite3_bind_int(s, 3, std::get<kInt>(value)); break;
-            case kFloat: sqlite3_bind_double(s, 3, std::get<kFloat>(value)); break;
-            case kText: {
-                const std::string& text = std::get<kText>(value);
-                sqlite3_bind_text64(s, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-                break;
-            }
-        }
-        if (!Run(s)) WriteFailed("write \"" + std::string(key) + "\"");
+        Persist(key, "write \"" + std::string(key) + "\"");
     }
 
     // Runs even for a key not in memory: a row skipped at load is deleted too.
     void Delete(std::string_view key) override {
         Remember(key);
         if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
-        if (SkipFile()) return;
-        BindKey(erase_.get(), key);
-        if (!Run(erase_.get())) WriteFailed("delete \"" + std::string(key) + "\"");
+        Persist(key, "delete \"" + std::string(key) + "\"");
     }
 
     void DeleteAll() override {
         for (const auto& [key, value] : values_) Remember(key);
         values_.clear();
-        if (SkipFile()) return;
-        if (!Run(eraseAll_.get())) WriteFailed("delete every key");
+        if (InTransaction()) {
+            // Whatever the transaction wrote before is gone with the rest.
+            txCleared_ = true;
+            txKeys_.clear();
+            if (!SkipFile() && !Run(eraseAll_.get())) WriteFailed("delete every key");
+            return;
+        }
+        pending_.clear();  // whatever was pending is gone with the rest
+        clearPending_ = true;
+        if (!Sync()) LogWriteError("delete every key");
     }
 
     // Every write is already in the WAL; a checkpoint syncs the WAL and then the database to the
     // device, so that what was written so far survives a power loss too.
     void Flush() override {
+        if (!Sync()) LogWriteError("save the pending changes");
         const int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         if (rc != SQLITE_OK) Debug::LogError(Where() + ": flush failed: " + sqlite3_errmsg(db_.get()));
+    }
+
+    std::vector<std::string> Unsaved() const override {
+        std::vector<std::string> keys;
+        if (clearPending_) keys.emplace_back("*");
+        keys.insert(keys.end(), pending_.begin(), pending_.end());
+        return keys;
+    }
+
+    ~SqlitePrefs() override {
+        if (!db_ || (pending_.empty() && !clearPending_)) return;
+        // One last try; what still fails is named, since it is lost with the run.
+        if (Sync()) return;
+        std::string keys;
+        for (const std::string& k : Unsaved()) keys += (keys.empty() ? "\"" : ", \"") + k + "\"";
+        Debug::LogError(Where() + ": " + std::to_string(Unsaved().size()) + " changes could not be saved: " + keys);
     }
 
 protected:
     void BeginDurable() override {
         txFailed_ = false;
+        txCleared_ = false;
+        txKeys_.clear();
         if (!Run(begin_.get())) {
-            // Writes made now would each commit on their own; keeping them in memory only is the
-            // lesser harm: the file stays as it was.
+            // Writes made now would each commit on their own; keeping them in memory (pending,
+            // to be written together later) is the lesser harm: the file stays as it was.
             txFailed_ = true;
             Debug::LogError(Where() + ": could not begin a transaction: " + sqlite3_errmsg(db_.get()) +
-                            "; its changes last for this run only");
+                            "; its changes are kept and written together with the next change");
         }
     }
 
     bool CommitDurable() override {
         if (txFailed_) {
             RollbackFile();
+            KeepTransactionPending();
             return false;
         }
-        if (Run(commit_.get())) return true;
+        if (Run(commit_.get())) {
+            txKeys_.clear();
+            txCleared_ = false;
+            Sync();  // changes refused before the transaction, if any: best effort, logged
+            return true;
+        }
         Debug::LogError(Where() + ": could not commit a transaction: " + sqlite3_errmsg(db_.get()) +
-                        "; its changes last for this run only");
+                        "; its changes are kept and written together with the next change");
         RollbackFile();
+        KeepTransactionPending();
         return false;
     }
 
-    void RollbackDurable() override { RollbackFile(); }
+    void RollbackDurable() override {
+        RollbackFile();
+        txKeys_.clear();
+        txCleared_ = false;
+    }
 
     void Restore(std::string_view key, const std::optional<PrefValue>& value) override {
         if (value) {
@@ -253,7 +338,7 @@ protected:
     }
 
 private:
-    explicit SqlitePrefs(const fs::path& path) : path_(path.string()) {}
+    explicit SqlitePrefs(const fs::path& path) : path_(path.string()), header_(ReadHeader(path)) {}
 
     // This run keeps a value even when the disk refuses it: the error line says so.
     void Keep(std::string_view key, const PrefValue& value) {
@@ -276,7 +361,8 @@ private:
         }
         txFailed_ = true;
         Debug::LogError(Where() + ": could not " + what + " in a transaction: " + sqlite3_errmsg(db_.get()) +
-                        "; none of the transaction's changes reach the file, they last for this run only");
+                        "; none of the transaction's changes reach the file now, they are kept and written "
+                        "together with the next change");
     }
 
     void RollbackFile() {
@@ -288,14 +374,19 @@ private:
     std::string Where() const { return "Preference store \"" + path_ + "\""; }
 
     std::optional<OpenError> Init() {
+        // Another program's database is judged by its header alone, before SQLite touches it
+        // (opening it could roll back that program's hot journal).
+        if (header_.sqlite && header_.applicationId != 0 && header_.applicationId != kApplicationId) {
+            return OpenError{Failure::kForeign, "application id " + Hex(header_.applicationId) + ", not this game's"};
+        }
         sqlite3* raw = nullptr;
         int rc = sqlite3_open_v2(path_.c_str(), &raw,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
                                  nullptr);
         db_.reset(raw);  // a failed open still hands back a handle to close
-        if (rc != SQLITE_OK) return raw ? ErrorOf(raw, rc) : OpenError{false, "out of memory"};
+        if (rc != SQLITE_OK) return raw ? Classify(ErrorOf(raw, rc)) : OpenError{Failure::kUnusable, "out of memory"};
         // Without write permission SQLite opens read-only and every write would fail, one by one.
-        if (sqlite3_db_readonly(raw, "main") == 1) return OpenError{false, "the file is read-only"};
+        if (sqlite3_db_readonly(raw, "main") == 1) return OpenError{Failure::kUnusable, "the file is read-only"};
         sqlite3_busy_timeout(raw, kBusyTimeoutMs);
         // Before the first access, or the WAL index goes to shared memory.
         if (auto e = Exec("PRAGMA locking_mode=EXCLUSIVE")) return e;
@@ -303,21 +394,36 @@ private:
         // Read-only checks first, so that a damaged file is moved aside exactly as it was found.
         // The first statement reads the header: a file that is not a database fails here.
         std::string check;
-        if (auto e = Exec("PRAGMA quick_check", &check)) return e;
-        if (check != "ok") return OpenError{true, "integrity check failed: " + FirstProblem(check)};
-        std::string existing;
-        if (auto e = Exec("SELECT type FROM sqlite_schema WHERE name = 'prefs' COLLATE NOCASE", &existing)) return e;
-        if (!existing.empty()) {
-            if (auto e = PrepareAll()) return e;
+        if (auto e = Exec("PRAGMA quick_check", &check)) return Classify(*e);
+        if (check != "ok") return Classify(OpenError{Failure::kCorrupt, "integrity check failed: " + FirstProblem(check)});
+        std::string id, objects, shape;
+        if (auto e = Exec("PRAGMA application_id", &id)) return Classify(*e);
+        if (auto e = Exec("SELECT count(*) FROM sqlite_schema", &objects)) return Classify(*e);
+        if (auto e = Exec(kShape, &shape)) return Classify(*e);
+        const bool empty = objects == "0";
+        const bool ourShape = shape == "1";
+        if (id != std::to_string(kApplicationId)) {
+            const bool legacy = id == "0" && objects == "1" && ourShape;
+            if (id != "0") return Classify(OpenError{Failure::kForeign, "application id " + Hex(std::stoi(id)) + ", not this game's"});
+            if (!empty && !legacy) return Classify(OpenError{Failure::kForeign, "a database with other tables"});
+        } else if (!ourShape) {
+            return Classify(OpenError{Failure::kCorrupt, "unexpected schema: no prefs table of this game's shape"});
+        }
+        const bool existing = !empty;
+        if (existing) {
+            if (auto e = PrepareAll()) return Classify(*e);
         }
 
         // Takes effect only on a new file, before its first page is written.
         if (auto e = Exec("PRAGMA page_size=1024")) return e;
         std::string mode;
         if (auto e = Exec("PRAGMA journal_mode=WAL", &mode)) return e;
-        if (mode != "wal") return OpenError{false, "cannot use a WAL journal (journal mode " + mode + ")"};
+        if (mode != "wal") return OpenError{Failure::kUnusable, "cannot use a WAL journal (journal mode " + mode + ")"};
         if (auto e = Exec("PRAGMA synchronous=NORMAL")) return e;
-        if (existing.empty()) {
+        if (id != std::to_string(kApplicationId)) {
+            if (auto e = Exec(("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str())) return e;
+        }
+        if (!existing) {
             if (auto e = Exec(kSchema)) return e;
             if (auto e = PrepareAll()) return e;
         }
@@ -335,12 +441,25 @@ private:
         select_.reset();  // it is used once
         if (rc != SQLITE_DONE) {
             values_.clear();
-            return ErrorOf(raw, rc);
+            return Classify(ErrorOf(raw, rc));
         }
         return std::nullopt;
     }
 
-    // A table of another shape fails to prepare against these statements.
+    // A failure seen through the view SQLite gives of the file, judged against what its own
+    // header says: a store of ours that reads as something else has had another database's WAL
+    // replayed over it (the file itself is unchanged until a checkpoint, which never comes).
+    OpenError Classify(OpenError e) const {
+        if (e.failure == Failure::kUnusable) return e;
+        const bool walBeside = fs::exists(fs::symlink_status(path_ + "-wal"));
+        const bool oursOrNone = (header_.sqlite && header_.applicationId == kApplicationId) || !header_.exists || header_.size == 0;
+        if (walBeside && oursOrNone && (e.failure == Failure::kForeign || !header_.exists || header_.size == 0)) {
+            return {Failure::kForeignWal, e.reason};
+        }
+        if (e.failure == Failure::kCorrupt) e.ours = header_.sqlite && header_.applicationId == kApplicationId;
+        return e;
+    }
+
     std::optional<OpenError> PrepareAll() {
         for (auto [sql, stmt] : {std::pair{kUpsert, &upsert_}, {kDelete, &erase_}, {kDeleteAll, &eraseAll_},
                                  {kSelectAll, &select_}, {kBegin, &begin_}, {kCommit, &commit_}, {kRollback, &rollback_}}) {
@@ -348,12 +467,88 @@ private:
             const int rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
             stmt->reset(s);
             if (rc != SQLITE_OK) {
-                if ((rc & 0xff) == SQLITE_ERROR) return OpenError{true, "unexpected schema: " + std::string(sqlite3_errmsg(db_.get()))};
+                if ((rc & 0xff) == SQLITE_ERROR) return OpenError{Failure::kCorrupt, "unexpected schema: " + std::string(sqlite3_errmsg(db_.get()))};
                 return ErrorOf(db_.get(), rc);
             }
         }
         return std::nullopt;
     }
+
+    // Writes the key's change, and every change still pending before it. Logs when the medium
+    // refuses: the key then stays pending.
+    void Persist(std::string_view key, const std::string& what) {
+        if (InTransaction()) {
+            // Inside a transaction the row goes into it; the transaction's end decides.
+            if (!txKeys_.contains(key)) txKeys_.emplace(key);
+            if (!SkipFile() && !WriteRow(std::string(key))) WriteFailed(what);
+            return;
+        }
+        if (!pending_.contains(key)) pending_.emplace(key);
+        if (!Sync()) LogWriteError(what);
+    }
+
+    // A transaction that could not reach the file: its keys join the pending ones, which the
+    // next write brings to the file together, in one transaction (so still all or none).
+    void KeepTransactionPending() {
+        if (txCleared_) {
+            clearPending_ = true;
+            pending_.clear();
+        }
+        pending_.insert(txKeys_.begin(), txKeys_.end());
+        txKeys_.clear();
+        txCleared_ = false;
+    }
+
+    // Brings the file up to memory: one autocommit statement for the usual single change, one
+    // transaction for a backlog, so that it lands whole or not at all.
+    bool Sync() {
+        if (pending_.empty() && !clearPending_) return true;
+        // An open transaction owns the file's transaction: its end brings the backlog along.
+        if (InTransaction()) return false;
+        const bool backlog = pending_.size() + (clearPending_ ? 1 : 0) > 1;
+        if (backlog && !RunSql("BEGIN IMMEDIATE")) return false;
+        bool ok = !clearPending_ || Run(eraseAll_.get());
+        for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) ok = WriteRow(*it);
+        if (ok && backlog) ok = RunSql("COMMIT");
+        if (!ok) {
+            if (backlog && sqlite3_get_autocommit(db_.get()) == 0) RunSql("ROLLBACK");
+            failed_ = true;
+            return false;
+        }
+        if (failed_) {
+            failed_ = false;
+            Debug::Log(Where() + ": saved " + std::to_string(pending_.size() + (clearPending_ ? 1 : 0)) +
+                       " changes that had failed before");
+        }
+        pending_.clear();
+        clearPending_ = false;
+        return true;
+    }
+
+    // The row of `key` as memory holds it: its value, or no row.
+    bool WriteRow(const std::string& key) {
+        auto it = values_.find(key);
+        if (it == values_.end()) {
+            BindKey(erase_.get(), key);
+            return Run(erase_.get());
+        }
+        const PrefValue& value = it->second;
+        sqlite3_stmt* s = upsert_.get();
+        BindKey(s, key);
+        sqlite3_bind_int(s, 2, static_cast<int>(value.index()));
+        switch (value.index()) {
+            case kInt: sqlite3_bind_int(s, 3, std::get<kInt>(value)); break;
+            case kFloat: sqlite3_bind_double(s, 3, std::get<kFloat>(value)); break;
+            case kText: {
+                const std::string& text = std::get<kText>(value);
+                sqlite3_bind_text64(s, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+                break;
+            }
+        }
+        return Run(s);
+    }
+
+    bool RunSql(const char* sql) { return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
     // Runs one statement to its end; `firstValue` receives its first row's first column.
     std::optional<OpenError> Exec(const char* sql, std::string* firstValue = nullptr) {
@@ -384,11 +579,17 @@ private:
 
     void LogWriteError(const std::string& what) const {
         Debug::LogError(Where() + ": could not " + what + ": " + sqlite3_errmsg(db_.get()) +
-                        "; the change lasts for this run only");
+                        "; it is kept and written again with the next change");
     }
 
     std::string path_;
+    Header header_;
     ValueMap values_;
+    std::set<std::string, std::less<>> pending_;  // keys whose latest change is not in the file
+    bool clearPending_ = false;                   // a delete of every key that is not
+    bool failed_ = false;                         // the last try failed
+    std::set<std::string, std::less<>> txKeys_;   // keys the open transaction changed
+    bool txCleared_ = false;                      // the open transaction deleted every key
     Db db_;  // declared before the statements, so that they are finalized before it closes
     Stmt upsert_, erase_, eraseAll_, select_, begin_, commit_, rollback_;
     bool txFailed_ = false;  // a write of the open transaction did not reach the file
@@ -403,17 +604,22 @@ std::string UtcStamp() {
     return buf;
 }
 
-// Moves the file and its companions to `<file>.corrupt-<timestamp>` (then -wal, -shm, ...),
-// so that the moved database still opens with its own WAL. Returns the new name, or "" with
-// `error` set. Nothing is deleted.
-std::string MoveAside(const fs::path& path, std::string& error) {
-    const std::string base = path.string();
-    const std::string stamp = base + ".corrupt-" + UtcStamp();
+// Moves the file and its companions (those of `suffixes`) to `<file>.<label>-<timestamp>` (then
+// -wal, -shm, ...), so that a moved database still opens with its own WAL. Returns the new
+// name, or "" with `error` set. Nothing is deleted.
+std::string MoveAside(const std::string& base, std::string_view label, std::initializer_list<const char*> suffixes,
+                      std::string& error) {
+    const std::string stamp = base + "." + std::string(label) + "-" + UtcStamp();
     std::string target = stamp;
     std::error_code ec;
-    for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n) target = stamp + "-" + std::to_string(n);
+    auto taken = [&](const std::string& t) {
+        for (const char* suffix : suffixes)
+            if (fs::exists(fs::symlink_status(t + suffix, ec))) return true;
+        return false;
+    };
+    for (int n = 2; taken(target); ++n) target = stamp + "-" + std::to_string(n);
     // A leftover WAL would be replayed into the fresh database: if it cannot move, nothing starts.
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    for (const char* suffix : suffixes) {
         const fs::path from = base + suffix;
         if (!fs::exists(fs::symlink_status(from, ec))) continue;
         fs::rename(from, target + suffix, ec);
@@ -430,35 +636,71 @@ std::unique_ptr<PrefsStore> InMemory(const std::string& line) {
     return MakeMemoryPrefs();
 }
 
-}  // namespace
-
-// A damaged file is moved aside, never deleted, and replaced by a fresh one. A file that only
-// cannot be opened now (locked by another process, a directory, no permission) is not damaged:
-// it is left alone and this run keeps its preferences in memory.
-std::unique_ptr<PrefsStore> OpenPrefsFile(const fs::path& given) {
+// The one open of both entry points. `named`: the user named the file, so a file that is not
+// ours, or one that cannot be used, is refused (null, `problem` set) instead of being moved
+// aside or replaced by memory.
+std::unique_ptr<PrefsStore> Open(const fs::path& given, bool named, std::string& problem) {
     // SQLite reads a name starting with "file:" as a URI with options; an absolute path never is.
     std::error_code ec;
     fs::path path = fs::absolute(given, ec);
     if (ec) path = given;
     const std::string where = "Preference store \"" + path.string() + "\"";
+    auto refuse = [&](const std::string& line) -> std::unique_ptr<PrefsStore> {
+        if (named) {
+            problem = line;
+            return nullptr;
+        }
+        return InMemory(line);
+    };
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    if (ec) return InMemory(where + " cannot be opened (cannot create its directory: " + ec.message() + ")");
+    if (ec) return refuse(where + " cannot be opened (cannot create its directory: " + ec.message() + ")");
 
     OpenError error;
-    if (auto store = SqlitePrefs::Open(path, error)) return store;
-    if (!error.corrupt) return InMemory(where + " cannot be opened (" + error.reason + ")");
+    auto store = SqlitePrefs::Open(path, error);
+    if (!store && error.failure == Failure::kForeignWal) {
+        // Our data is in the file itself: the WAL goes aside, unreplayed, and the file opens as it is.
+        std::string moveError;
+        const std::string moved = MoveAside(path.string() + "-wal", "foreign", {""}, moveError);
+        if (moved.empty()) return refuse(where + " has another database's WAL beside it (" + error.reason + ") and " + moveError);
+        Debug::LogError(where + " has another database's WAL beside it (" + error.reason + "); moved it to \"" + moved +
+                        "\" without replaying it");
+        store = SqlitePrefs::Open(path, error);
+    }
+    if (store) return store;
+    if (error.failure == Failure::kUnusable) return refuse(where + " cannot be opened (" + error.reason + ")");
+    if (named && error.failure == Failure::kForeignWal) return refuse(where + " cannot be opened (" + error.reason + ")");
+    // A named file is moved only when it is a store of ours: anything else may be what the user
+    // keeps there for another purpose.
+    if (named && !(error.failure == Failure::kCorrupt && error.ours)) {
+        problem = where + " is not a preference store of this game (" + error.reason +
+                  "): it is left as it is; name another file";
+        return nullptr;
+    }
 
+    const bool foreign = error.failure == Failure::kForeign;
     std::string moveError;
-    const std::string moved = MoveAside(path, moveError);
-    if (moved.empty()) return InMemory(where + " is unreadable (" + error.reason + ") and " + moveError);
-    const std::string line = where + " is unreadable (" + error.reason + "); moved it to \"" + moved + "\"";
+    const std::string moved = MoveAside(path.string(), foreign ? "foreign" : "corrupt", {"", "-wal", "-shm", "-journal"}, moveError);
+    const std::string what = foreign ? " is another program's database (" : " is unreadable (";
+    if (moved.empty()) return refuse(where + what + error.reason + ") and " + moveError);
+    const std::string line = where + what + error.reason + "); moved it to \"" + moved + "\"";
 
     OpenError fresh;
-    if (auto store = SqlitePrefs::Open(path, fresh)) {
+    if (auto replacement = SqlitePrefs::Open(path, fresh)) {
         Debug::LogError(line + " and started a fresh store");
-        return store;
+        return replacement;
     }
-    return InMemory(line + " but cannot start a fresh store (" + fresh.reason + ")");
+    return refuse(line + " but cannot start a fresh store (" + fresh.reason + ")");
+}
+
+}  // namespace
+
+std::unique_ptr<PrefsStore> OpenPrefsFile(const fs::path& path) {
+    std::string unused;
+    return Open(path, false, unused);
+}
+
+std::unique_ptr<PrefsStore> OpenNamedPrefsFile(const fs::path& path, std::string& error) {
+    return Open(path, true, error);
 }
 
 fs::path DefaultPrefsPath() {

@@ -54,7 +54,7 @@ public:
     [[nodiscard]] TimeSpan TimeOfDay() const { return TimeSpan::FromMilliseconds(ms_ % TimeSpan::kMsPerDay); }
 
     // Fractions are rounded to the nearest millisecond.
-    [[nodiscard]] DateTime Add(TimeSpan span) const { return FromMs(ms_ + span.InMilliseconds()); }
+    [[nodiscard]] DateTime Add(TimeSpan span) const { return FromMs(TimeSpan::Sum(ms_, span.InMilliseconds())); }
     [[nodiscard]] DateTime AddMilliseconds(double ms) const { return AddScaled(ms, 1); }
     [[nodiscard]] DateTime AddSeconds(double seconds) const { return AddScaled(seconds, TimeSpan::kMsPerSecond); }
     [[nodiscard]] DateTime AddMinutes(double minutes) const { return AddScaled(minutes, TimeSpan::kMsPerMinute); }

@@ -2,12 +2,15 @@
 #include <compare>
 #include <cstdint>
 #include <iosfwd>
+#include <stdexcept>
 #include <string>
 
 namespace eng {
 
 // A signed length of time with millisecond precision. Components (Days, Hours, ...) carry the
-// sign of the whole span; the Total* figures are the whole span in one unit.
+// sign of the whole span; the Total* figures are the whole span in one unit. Arithmetic whose
+// result a span cannot hold (the negation of the shortest span among them) throws
+// std::out_of_range instead of wrapping.
 class TimeSpan {
 public:
     static constexpr int64_t kMsPerSecond = 1000;
@@ -39,17 +42,29 @@ public:
     // The exact length.
     [[nodiscard]] constexpr int64_t InMilliseconds() const { return ms_; }
 
-    [[nodiscard]] constexpr TimeSpan Duration() const { return TimeSpan(ms_ < 0 ? -ms_ : ms_); }
+    [[nodiscard]] constexpr TimeSpan Duration() const { return ms_ < 0 ? -*this : *this; }
 
     // "[-][d.]hh:mm:ss[.fff]", e.g. "1.02:03:04" or "-00:00:01.500".
     [[nodiscard]] std::string ToString() const;
 
-    constexpr TimeSpan operator-() const { return TimeSpan(-ms_); }
-    constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(ms_ + o.ms_); }
-    constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(ms_ - o.ms_); }
-    constexpr TimeSpan& operator+=(TimeSpan o) { ms_ += o.ms_; return *this; }
-    constexpr TimeSpan& operator-=(TimeSpan o) { ms_ -= o.ms_; return *this; }
+    constexpr TimeSpan operator-() const { return TimeSpan(Difference(0, ms_)); }
+    constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(Sum(ms_, o.ms_)); }
+    constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(Difference(ms_, o.ms_)); }
+    constexpr TimeSpan& operator+=(TimeSpan o) { return *this = *this + o; }
+    constexpr TimeSpan& operator-=(TimeSpan o) { return *this = *this - o; }
     constexpr auto operator<=>(const TimeSpan&) const = default;
+
+    // a + b and a - b, or std::out_of_range where int64 cannot hold them.
+    static constexpr int64_t Sum(int64_t a, int64_t b) {
+        int64_t r = 0;
+        if (__builtin_add_overflow(a, b, &r)) throw std::out_of_range("TimeSpan: result out of range");
+        return r;
+    }
+    static constexpr int64_t Difference(int64_t a, int64_t b) {
+        int64_t r = 0;
+        if (__builtin_sub_overflow(a, b, &r)) throw std::out_of_range("TimeSpan: result out of range");
+        return r;
+    }
 
     // value * scale milliseconds, rounded half away from zero; throws std::out_of_range on NaN
     // or beyond the supported span.

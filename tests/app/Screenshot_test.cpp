@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -386,6 +387,58 @@ TEST_F(ScreenshotTest, AFrameIsWrittenAsAPngThatReadsBackTheSame) {
     EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
     EXPECT_FALSE(std::filesystem::exists(bad + ".part"));
     std::filesystem::remove_all(dir);
+}
+
+// What lies at the target decides: a regular file is replaced, anything else is left as it is.
+TEST_F(ScreenshotTest, ATargetThatIsNotARegularFileIsRefusedAndLeftAsItIs) {
+    namespace fs = std::filesystem;
+    Img("Button", {50.f, 150.f}, {40.f, 20.f}, Color::blue());
+    const fs::path dir = fs::temp_directory_path() / ("gorran-shot-target-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string victim = (dir / "victim.txt").string();
+    std::FILE* f = std::fopen(victim.c_str(), "w");
+    std::fputs("keep me", f);
+    std::fclose(f);
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& at, const fs::path& victim);
+        fs::file_type stays;
+    };
+    const Case cases[] = {
+        {"pipe", [](const fs::path& at, const fs::path&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, fs::file_type::fifo},
+        {"directory", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }, fs::file_type::directory},
+        {"link", [](const fs::path& at, const fs::path& v) { fs::create_symlink(v, at); }, fs::file_type::symlink},
+        {"device link", [](const fs::path& at, const fs::path&) { fs::create_symlink("/dev/null", at); },
+         fs::file_type::symlink},
+    };
+    for (const Case& c : cases) {
+        const fs::path target = dir / (std::string(c.name) + ".png");
+        c.make(target, victim);
+        std::string error;
+        EXPECT_FALSE(RenderScreenshot(engine(), 1, target.string(), &error)) << c.name;
+        EXPECT_NE(error.find("is left as it is"), std::string::npos) << c.name << ": " << error;
+        EXPECT_EQ(fs::symlink_status(target).type(), c.stays) << c.name;
+    }
+    // A regular file is replaced by the picture.
+    const std::string old = (dir / "old.png").string();
+    fs::copy_file(victim, old);
+    std::string error;
+    EXPECT_TRUE(RenderScreenshot(engine(), 1, old, &error)) << error;
+    EXPECT_GT(fs::file_size(old), 100u);
+
+    // A link planted at the first temporary name is not written through: the victim keeps its
+    // bytes and the picture still arrives.
+    const std::string fresh = (dir / "fresh.png").string();
+    fs::create_symlink(victim, fresh + "." + std::to_string(::getpid()) + "-0.part");
+    EXPECT_TRUE(RenderScreenshot(engine(), 1, fresh, &error)) << error;
+    EXPECT_EQ(fs::file_size(victim), 7u);
+    EXPECT_EQ(fs::symlink_status(fresh).type(), fs::file_type::regular);
+    int w = 0, h = 0, n = 0;
+    stbi_uc* data = stbi_load(fresh.c_str(), &w, &h, &n, 3);
+    EXPECT_NE(data, nullptr);
+    stbi_image_free(data);
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -58,6 +58,16 @@ TEST_F(ConnectivityTest, ReplySequencesRunInTurnAndTheLastRepeats) {
     EXPECT_EQ(p.time(), 7);
 }
 
+// A long run pings every few seconds for hours: the fake keeps a count and the latest few.
+TEST_F(ConnectivityTest, TheFakeKeepsOnlyTheLatestPingsAndCountsThemAll) {
+    const size_t kept = FakeConnectivity::kPingsKept;
+    for (size_t i = 0; i < 10 * kept; ++i) (void)connectivity().StartPing("10.0.0." + std::to_string(i % 250));
+    EXPECT_EQ(connectivity().pingCount(), 10 * kept);
+    ASSERT_EQ(connectivity().pinged().size(), kept);
+    EXPECT_EQ(connectivity().pinged().front(), "10.0.0." + std::to_string((9 * kept) % 250));
+    EXPECT_EQ(connectivity().pinged().back(), "10.0.0." + std::to_string((10 * kept - 1) % 250));
+}
+
 TEST_F(ConnectivityTest, ANonAddressFailsAtOnceWithoutReachingTheService) {
     Ping p("dns.google");
     EXPECT_TRUE(p.isDone());

@@ -122,6 +122,28 @@ TEST(DateTime, ArithmeticOutOfRangeThrows) {
     EXPECT_EQ(DateTime::MaxValue().AddMilliseconds(0), DateTime::MaxValue());
 }
 
+// Spans near the ends of int64: the sum or negation itself overflows before any range check.
+TEST(DateTime, ArithmeticThatWouldOverflowThrowsInsteadOfWrapping) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    const TimeSpan longest = TimeSpan::FromMilliseconds(kMax);
+    const TimeSpan shortest = TimeSpan::FromMilliseconds(kMin);
+    EXPECT_THROW((void)At(2024, 1, 1).Add(longest), std::out_of_range);
+    EXPECT_THROW((void)(At(2024, 1, 1) + longest), std::out_of_range);
+    EXPECT_THROW((void)(At(2024, 1, 1) - shortest), std::out_of_range);
+    EXPECT_THROW((void)DateTime::MaxValue().Add(longest), std::out_of_range);
+    EXPECT_THROW((void)(-shortest), std::out_of_range);
+    EXPECT_THROW((void)shortest.Duration(), std::out_of_range);
+    EXPECT_THROW((void)(longest + TimeSpan::FromMilliseconds(1)), std::out_of_range);
+    EXPECT_THROW((void)(shortest - TimeSpan::FromMilliseconds(1)), std::out_of_range);
+    TimeSpan grown = longest;
+    EXPECT_THROW(grown += TimeSpan::FromMilliseconds(1), std::out_of_range);
+    EXPECT_EQ(grown, longest);  // a failed step leaves the span as it was
+    EXPECT_EQ((-longest).InMilliseconds(), -kMax);
+    EXPECT_EQ((shortest + longest).InMilliseconds(), -1);
+    EXPECT_EQ(longest.Duration(), longest);
+}
+
 TEST(DateTime, DifferencesAcrossMonthAndYearBoundaries) {
     EXPECT_EQ((At(2024, 3, 1) - At(2024, 2, 1)).Days(), 29);
     EXPECT_EQ((At(2023, 3, 1) - At(2023, 2, 1)).Days(), 28);

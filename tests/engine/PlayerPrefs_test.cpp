@@ -344,9 +344,141 @@ TEST_P(CorruptPrefs, IsMovedAsideWithOneErrorAndAFreshStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(Files, CorruptPrefs,
                          ::testing::Values(CorruptCase{"GarbageWithWal", GarbageWithWal}, CorruptCase{"ShortText", ShortText},
-                                           CorruptCase{"ForeignSchema", ForeignSchema},
                                            CorruptCase{"DamagedPage", DamagedPage}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Another program's database at the store's path. By default it is moved aside whole (its
+// WAL with it) and a fresh store starts; named by the user, it is refused and not touched at
+// all: not its tables, not its journal mode.
+struct ForeignCase {
+    const char* name;
+    void (*make)(const fs::path& path);
+};
+
+void NotesTable(const fs::path& path) {
+    RawDb raw(path);
+    raw.Exec("CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes(body) VALUES('buy milk')");
+}
+void OtherApplicationId(const fs::path& path) {
+    RawDb raw(path);
+    raw.Exec("PRAGMA application_id=1234; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value ANY)"
+             " STRICT, WITHOUT ROWID");
+}
+void EmptyWithOtherApplicationId(const fs::path& path) { RawDb(path).Exec("PRAGMA application_id=99; PRAGMA user_version=3"); }
+void PrefsTableOfAnotherShape(const fs::path& path) { ForeignSchema(path); }
+
+class ForeignPrefs : public PrefsFile, public ::testing::WithParamInterface<ForeignCase> {};
+
+TEST_P(ForeignPrefs, ByDefaultIsMovedAsideWholeAndAFreshStoreStarts) {
+    GetParam().make(path_);
+    const std::string original = ReadFile(path_);
+    auto store = Open();
+    ASSERT_EQ(Errors().size(), 1u);
+    const auto moved = FilesStartingWith("prefs.sqlite3.foreign-");
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_TRUE(ReadFile(moved[0]) == original);
+    EXPECT_NE(Errors()[0].find("\"" + path_.string() + "\" is another program's database ("), std::string::npos) << Errors()[0];
+    EXPECT_NE(Errors()[0].find("moved it to \"" + moved[0].string() + "\" and started a fresh store"), std::string::npos)
+        << Errors()[0];
+    store->Set("Coin", "5"s);
+    store.reset();
+    EXPECT_EQ(RawDb(path_).Text("PRAGMA application_id"), std::to_string(0x476f7272));
+}
+
+TEST_P(ForeignPrefs, NamedIsRefusedAndNotTouched) {
+    GetParam().make(path_);
+    const std::string original = ReadFile(path_);
+    const std::string mode = RawDb(path_).Text("PRAGMA journal_mode").value_or("");
+    std::string error;
+    EXPECT_EQ(OpenNamedPrefsFile(path_, error), nullptr);
+    EXPECT_NE(error.find("\"" + path_.string() + "\" is not a preference store of this game ("), std::string::npos) << error;
+    EXPECT_NE(error.find("it is left as it is"), std::string::npos) << error;
+    EXPECT_TRUE(ReadFile(path_) == original);
+    EXPECT_EQ(FilesStartingWith("prefs"), std::vector<fs::path>{path_});
+    EXPECT_EQ(RawDb(path_).Text("PRAGMA journal_mode"), mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ForeignPrefs,
+                         ::testing::Values(ForeignCase{"NotesTable", NotesTable},
+                                           ForeignCase{"OtherApplicationId", OtherApplicationId},
+                                           ForeignCase{"EmptyWithOtherApplicationId", EmptyWithOtherApplicationId},
+                                           ForeignCase{"PrefsTableOfAnotherShape", PrefsTableOfAnotherShape}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A named file that is no database at all may be anything the user keeps there: by default
+// such a file is moved aside as damaged, named it is left alone.
+TEST_F(PrefsFile, ANamedFileThatIsNoDatabaseIsRefusedAndNotTouched) {
+    WriteFile(path_, "my notes, not a database");
+    std::string error;
+    EXPECT_EQ(OpenNamedPrefsFile(path_, error), nullptr);
+    EXPECT_NE(error.find("is not a preference store of this game ("), std::string::npos) << error;
+    EXPECT_EQ(ReadFile(path_), "my notes, not a database");
+    EXPECT_EQ(FilesStartingWith("prefs"), std::vector<fs::path>{path_});
+}
+
+// A damaged store of this game, named, is still moved aside and replaced: it is ours.
+TEST_F(PrefsFile, ANamedDamagedStoreOfThisGameIsMovedAsideAndReplaced) {
+    Open()->Set("Coin", "5"s);
+    std::string bytes = ReadFile(path_);
+    ASSERT_GT(bytes.size(), 1024u);
+    for (size_t i = 1024; i < bytes.size(); ++i) bytes[i] = '\x5a';
+    WriteFile(path_, bytes);
+    std::string error;
+    auto store = OpenNamedPrefsFile(path_, error);
+    ASSERT_NE(store, nullptr) << error;
+    EXPECT_FALSE(FilesStartingWith("prefs.sqlite3.corrupt-").empty());
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("is unreadable ("), std::string::npos) << Errors()[0];
+}
+
+// A store written before the files carried the id (app id 0, only the prefs table) is ours.
+TEST_F(PrefsFile, AStoreWithoutTheIdIsTakenAndMarked) {
+    {
+        RawDb raw(path_);
+        raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value ANY) STRICT, WITHOUT ROWID");
+        raw.Exec("INSERT INTO prefs VALUES('Coin', 2, '77')");
+    }
+    EXPECT_TRUE(Same(Open()->Get("Coin"), "77"s));
+    EXPECT_EQ(RawDb(path_).Text("PRAGMA application_id"), std::to_string(0x476f7272));
+    std::string error;
+    EXPECT_NE(OpenNamedPrefsFile(path_, error), nullptr) << error;
+    EXPECT_TRUE(log_.empty());
+}
+
+// Another database's WAL left beside our store is not replayed over it: our rows stay, the WAL
+// is moved aside and the log says where.
+TEST_F(PrefsFile, AForeignWalBesideTheStoreIsMovedAsideUnreplayed) {
+    for (const bool named : {false, true}) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        Open()->Set("Coin", "123"s);
+        const fs::path other = dir_ / "other.sqlite3";
+        std::string wal;
+        {
+            RawDb raw(other);
+            raw.Exec("PRAGMA page_size=1024; PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE notes(body TEXT);"
+                     "INSERT INTO notes VALUES('a'), ('b')");
+            wal = ReadFile(other.string() + "-wal");  // while it is open, before its checkpoint
+        }
+        ASSERT_FALSE(wal.empty());
+        WriteFile(path_.string() + "-wal", wal);
+        log_.clear();
+        std::unique_ptr<PrefsStore> store;
+        std::string error;
+        store = named ? OpenNamedPrefsFile(path_, error) : Open();
+        ASSERT_NE(store, nullptr) << error;
+        EXPECT_TRUE(Same(store->Get("Coin"), "123"s)) << named;
+        const auto moved = FilesStartingWith("prefs.sqlite3-wal.foreign-");
+        ASSERT_EQ(moved.size(), 1u) << named;
+        EXPECT_TRUE(ReadFile(moved[0]) == wal);
+        ASSERT_EQ(Errors().size(), 1u);
+        EXPECT_NE(Errors()[0].find("has another database's WAL beside it"), std::string::npos) << Errors()[0];
+        EXPECT_NE(Errors()[0].find("moved it to \"" + moved[0].string() + "\" without replaying it"), std::string::npos)
+            << Errors()[0];
+        store.reset();
+        EXPECT_TRUE(Same(Open()->Get("Coin"), "123"s));
+    }
+}
 
 TEST_F(PrefsFile, ARowThatCannotBeDecodedIsSkippedAndKept) {
     {
@@ -398,6 +530,16 @@ TEST_P(PrefsUnusable, FallsBackToMemoryWithOneErrorAndTouchesNothing) {
     EXPECT_TRUE(FilesStartingWith("prefs.sqlite3.corrupt-").empty());
 }
 
+// The same places named by the user: nothing is played from memory; the caller gets the reason.
+TEST_P(PrefsUnusable, ANamedFileIsRefusedWithItsReason) {
+    const fs::path path = GetParam().make(dir_);
+    std::string error;
+    EXPECT_EQ(OpenNamedPrefsFile(path, error), nullptr);
+    EXPECT_NE(error.find("Preference store \"" + path.string() + "\" cannot be opened ("), std::string::npos) << error;
+    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(FilesStartingWith("prefs.sqlite3.corrupt-").empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, PrefsUnusable,
                          ::testing::Values(UnusablePath{"ParentIsAFile",
                                                         [](const fs::path& dir) {
@@ -409,6 +551,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, PrefsUnusable,
                                                             fs::create_directories(dir / "prefs.sqlite3" / "inside");
                                                             return dir / "prefs.sqlite3";
                                                         }}),
+
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A clean close checkpoints the WAL away: anything left beside the file means a statement or
@@ -428,32 +571,95 @@ TEST_F(PrefsFile, ClosingLeavesOnlyTheDatabaseFile) {
     EXPECT_TRUE(log_.empty());
 }
 
-// The file may not grow (as on a full disk): the write is reported, this run keeps the value,
-// and the next write, once the file may grow again, reaches the file.
-TEST_F(PrefsFile, AWriteTheFileRefusesIsLoggedAndKeptForTheSession) {
+// Caps the size any file of this process may grow to (as a full disk would), for its scope.
+class FileSizeCap {
+public:
+    explicit FileSizeCap(rlim_t bytes) {
+        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &old_), 0);
+        oldSignal_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit capped = old_;
+        capped.rlim_cur = bytes;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &capped), 0);
+    }
+    ~FileSizeCap() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, oldSignal_);
+    }
+    FileSizeCap(const FileSizeCap&) = delete;
+    FileSizeCap& operator=(const FileSizeCap&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = nullptr;
+};
+
+rlim_t WalSize(const fs::path& db) { return static_cast<rlim_t>(fs::file_size(db.string() + "-wal")); }
+
+// The file may not grow (as on a full disk): the write is reported, the run keeps the value,
+// and the next write, once the file may grow again, brings the refused one to the file too.
+TEST_F(PrefsFile, AWriteTheFileRefusedIsWrittenAgainWithTheNextWrite) {
     auto store = Open();
     store->Set("Gem", "1"s);
     {
-        const auto walSize = static_cast<rlim_t>(fs::file_size(path_.string() + "-wal"));
-        rlimit old{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-        const auto oldSignal = signal(SIGXFSZ, SIG_IGN);
-        rlimit capped = old;
-        capped.rlim_cur = walSize;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &capped), 0);
+        FileSizeCap cap(WalSize(path_));
         store->Set("Coin", "40"s);
-        setrlimit(RLIMIT_FSIZE, &old);
-        signal(SIGXFSZ, oldSignal);
+        store->Delete("Gem");
+        EXPECT_EQ(store->Unsaved(), (std::vector<std::string>{"Coin", "Gem"}));
     }
-    ASSERT_EQ(Errors().size(), 1u);
+    ASSERT_EQ(Errors().size(), 2u);
     EXPECT_EQ(Errors()[0].rfind("Preference store \"" + path_.string() + "\": could not write \"Coin\": ", 0), 0u) << Errors()[0];
+    EXPECT_NE(Errors()[0].find("it is kept and written again with the next change"), std::string::npos) << Errors()[0];
     EXPECT_TRUE(Same(store->Get("Coin"), "40"s));
-    store->Set("Gem", "7"s);
+    store->Set("Level", 3);
+    EXPECT_TRUE(store->Unsaved().empty());  // in the file, before any close could help
     store.reset();
+    EXPECT_EQ(Errors().size(), 2u);
+    RawDb raw(path_);
+    EXPECT_EQ(raw.Text("SELECT value FROM prefs WHERE key = 'Coin'"), "40");
+    EXPECT_FALSE(raw.Text("SELECT value FROM prefs WHERE key = 'Gem'").has_value());
+    EXPECT_EQ(raw.Text("SELECT value FROM prefs WHERE key = 'Level'"), "3");
+}
+
+// Nothing more is written: Flush, and the close, still bring the refused change to the file.
+TEST_F(PrefsFile, ARefusedWriteIsSavedByFlushOrAtTheClose) {
+    for (const bool flush : {true, false}) {
+        auto store = Open();
+        store->Set("Gem", "1"s);
+        {
+            FileSizeCap cap(WalSize(path_));
+            store->Set("Coin", flush ? "41"s : "42"s);
+            store->DeleteAll();
+            store->Set("Coin", flush ? "43"s : "44"s);
+            EXPECT_EQ(store->Unsaved(), (std::vector<std::string>{"*", "Coin"}));
+        }
+        if (flush) {
+            store->Flush();
+            EXPECT_TRUE(store->Unsaved().empty());
+        }
+        store.reset();
+        auto reopened = Open();
+        EXPECT_TRUE(Same(reopened->Get("Coin"), flush ? "43"s : "44"s)) << flush;
+        EXPECT_FALSE(reopened->Get("Gem").has_value()) << flush;
+    }
+}
+
+// What the medium still refuses when the store closes is named: it is lost with the run.
+TEST_F(PrefsFile, ChangesStillRefusedAtTheCloseAreNamed) {
+    auto store = Open();
+    store->Set("Gem", "1"s);
+    {
+        FileSizeCap cap(WalSize(path_));
+        store->Set("Coin", "40"s);
+        store->Set("Number Play", 2);
+        EXPECT_EQ(store->Unsaved(), (std::vector<std::string>{"Coin", "Number Play"}));
+        log_.clear();
+        store.reset();
+    }
+    ASSERT_FALSE(Errors().empty());
+    EXPECT_EQ(Errors().back(), "Preference store \"" + path_.string() + "\": 2 changes could not be saved: \"Coin\", \"Number Play\"");
     auto reopened = Open();
+    EXPECT_TRUE(Same(reopened->Get("Gem"), "1"s));
     EXPECT_FALSE(reopened->Get("Coin").has_value());
-    EXPECT_TRUE(Same(reopened->Get("Gem"), "7"s));
-    EXPECT_EQ(Errors().size(), 1u);
 }
 
 // A second game on the same file would write over values it never saw: it finds the file locked,
@@ -473,6 +679,16 @@ TEST_F(PrefsFile, ASecondStoreOnTheSameFileRunsFromMemory) {
     EXPECT_TRUE(FilesStartingWith("prefs.sqlite3.corrupt-").empty());
     EXPECT_TRUE(Same(Open()->Get("Coin"), "800"s));
     EXPECT_EQ(Errors().size(), 1u);
+}
+
+TEST_F(PrefsFile, ANamedFileLockedByAnotherStoreIsRefused) {
+    auto first = Open();
+    first->Set("Coin", "700"s);
+    std::string error;
+    EXPECT_EQ(OpenNamedPrefsFile(path_, error), nullptr);
+    EXPECT_EQ(error, "Preference store \"" + path_.string() + "\" cannot be opened (database is locked)");
+    first.reset();
+    EXPECT_TRUE(Same(Open()->Get("Coin"), "700"s));
 }
 
 // A relative name that looks like an SQLite URI is still a plain file name.
@@ -560,15 +776,40 @@ TEST_F(PrefsFile, PlayerPrefsReadsDefaultsWithoutWritingThemAndPersistsWrites) {
     EXPECT_EQ(PlayerPrefs::GetFloat("Coin Upgrade Food", 8.f), 9.44f);
     EXPECT_EQ(PlayerPrefs::GetString("Coin", "5"), "1500000");
     EXPECT_FALSE(PlayerPrefs::HasKey("Gone"));
-    // Another kind reads as the default, and the read leaves the entry as it was.
+    EXPECT_TRUE(log_.empty());
+    // Another kind reads as the default, with one error line per key, and the read leaves the
+    // entry as it was.
+    EXPECT_EQ(PlayerPrefs::GetInt("Coin", 5), 5);
     EXPECT_EQ(PlayerPrefs::GetInt("Coin", 5), 5);
     EXPECT_EQ(PlayerPrefs::GetString("Number Play", "none"), "none");
     EXPECT_EQ(PlayerPrefs::GetString("Coin", ""), "1500000");
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"PlayerPrefs: \"Coin\" holds a text, read as an int: reading the default",
+                                                  "PlayerPrefs: \"Number Play\" holds an int, read as a text: reading the default"}));
     PlayerPrefs::DeleteAll();
     EXPECT_FALSE(PlayerPrefs::HasKey("Number Play"));
     engine.SetPrefs(nullptr);  // closes the file
     EXPECT_EQ(RawDb(path_).Rows(), 0);
-    EXPECT_TRUE(log_.empty());
+    EXPECT_EQ(Errors().size(), 2u);
+}
+
+// A reader that derives something costly from an entry asks whether it changed.
+TEST_F(PrefsFile, RevisionsMoveOnlyWithChangesOfTheirKey) {
+    Engine engine(OnFile(path_));
+    EXPECT_EQ(PlayerPrefs::Revision("Coin"), 0u);
+    PlayerPrefs::SetString("Coin", "5");
+    const uint64_t first = PlayerPrefs::Revision("Coin");
+    EXPECT_GT(first, 0u);
+    PlayerPrefs::SetInt("Number Play", 1);
+    (void)PlayerPrefs::GetString("Coin");
+    EXPECT_EQ(PlayerPrefs::Revision("Coin"), first);
+    PlayerPrefs::SetString("Coin", "5");  // same value, still a write
+    const uint64_t second = PlayerPrefs::Revision("Coin");
+    EXPECT_GT(second, first);
+    PlayerPrefs::DeleteKey("Coin");
+    EXPECT_GT(PlayerPrefs::Revision("Coin"), second);
+    const uint64_t gem = PlayerPrefs::Revision("Gem");
+    PlayerPrefs::DeleteAll();
+    EXPECT_GT(PlayerPrefs::Revision("Gem"), gem);
 }
 
 }  // namespace

@@ -200,9 +200,9 @@ TEST_F(PrefsTxFile, AKilledProcessLeavesAWholeTransactionOrNone) {
     EXPECT_TRUE(errors_.empty());
 }
 
-// A write the disk refuses inside a transaction: none of its writes reach the file, the session
-// keeps them (as for a single refused write), and the store works on afterwards.
-TEST_F(PrefsTxFile, ARefusedWriteKeepsTheWholeTransactionOutOfTheFile) {
+// A write the disk refuses inside a transaction: none of its writes reach the file then, the run
+// keeps them, and the next write that the disk takes brings all of them to the file together.
+TEST_F(PrefsTxFile, ARefusedTransactionReachesTheFileWholeWithTheNextWrite) {
     auto store = OpenPrefsFile(path_);
     store->Set("Gem", "1"s);
     store->BeginTransaction();
@@ -224,12 +224,22 @@ TEST_F(PrefsTxFile, ARefusedWriteKeepsTheWholeTransactionOutOfTheFile) {
     }
     ASSERT_FALSE(errors_.empty());
     EXPECT_EQ(Text(*store, "Coin"), "40");
+    EXPECT_EQ(store->Unsaved(), (std::vector<std::string>{"Big", "Coin", "Level"}));
+    {
+        // Nothing of it is in the file yet: a process killed now loses the whole transaction.
+        fs::copy_file(path_, dir_ / "now.sqlite3");
+        if (fs::exists(path_.string() + "-wal")) fs::copy_file(path_.string() + "-wal", dir_ / "now.sqlite3-wal");
+        auto now = OpenPrefsFile(dir_ / "now.sqlite3");
+        EXPECT_FALSE(now->Get("Coin").has_value());
+        EXPECT_FALSE(now->Get("Big").has_value());
+    }
     store->Set("Gem", "7"s);
+    EXPECT_TRUE(store->Unsaved().empty());
     store.reset();
     auto reopened = OpenPrefsFile(path_);
-    EXPECT_FALSE(reopened->Get("Coin").has_value());
-    EXPECT_FALSE(reopened->Get("Big").has_value());
-    EXPECT_FALSE(reopened->Get("Level").has_value());
+    EXPECT_EQ(Text(*reopened, "Coin"), "40");
+    EXPECT_EQ(Text(*reopened, "Big"), std::string(64 * 1024, 'x'));
+    EXPECT_TRUE(reopened->Get("Level").has_value());
     EXPECT_EQ(Text(*reopened, "Gem"), "7");
 }
 

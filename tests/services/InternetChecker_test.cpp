@@ -115,12 +115,12 @@ TEST_F(InternetCheckerTest, NeverAnsweringNetworkIsLostAfterThreePassesOfThreeRe
     connectivity().FailAll();
     AddChecker();
     RunSteps(1);  // a physics step starts the pings
-    ASSERT_EQ(connectivity().pinged().size(), InternetChecker::kPingAddressCount);
+    ASSERT_EQ(connectivity().pingCount(), InternetChecker::kPingAddressCount);
     eng::Time::SetTimeScale(0.f);  // from then on they run in real time
     const float took = RunUntilVerdict(20.f);
     EXPECT_EQ(state(), ConnectionState::Disconnected);
     EXPECT_NEAR(took, 9.f, 0.1f);
-    EXPECT_EQ(connectivity().pinged().size(), 3 * InternetChecker::kPingAddressCount);
+    EXPECT_EQ(connectivity().pingCount(), 3 * InternetChecker::kPingAddressCount);
     eng::Time::SetTimeScale(1.f);
     // The device still reports a network: the reachability rule takes over at the next step.
     RunSteps(1);
@@ -154,11 +154,11 @@ TEST_F(InternetCheckerTest, ALaterPassAnswersAfterFailedOnes) {
 TEST_F(InternetCheckerTest, ProbesAgainTenRealSecondsAfterAVerdict) {
     AddChecker();
     RunUntilVerdict(1.f);
-    const size_t afterFirst = connectivity().pinged().size();
+    const uint64_t afterFirst = connectivity().pingCount();
     RunFor(9.9f);
-    EXPECT_EQ(connectivity().pinged().size(), afterFirst);
+    EXPECT_EQ(connectivity().pingCount(), afterFirst);
     RunFor(0.2f);
-    EXPECT_EQ(connectivity().pinged().size(), 2 * afterFirst);
+    EXPECT_EQ(connectivity().pingCount(), 2 * afterFirst);
 }
 
 TEST_F(InternetCheckerTest, LossCountsOnlyAfterMoreThanFiveSecondsWithoutReachability) {
@@ -247,7 +247,7 @@ TEST_F(InternetCheckerTest, SkippingStopsThePingsAndTheRuleAndCountsAsConnected)
     InternetChecker& c = AddChecker();
     RunFrames(3);
     ASSERT_FALSE(connectivity().pinged().empty());
-    const size_t pinged = connectivity().pinged().size();
+    const size_t pinged = connectivity().pingCount();
     c.SetSkipCheck(true);
     EXPECT_TRUE(c.SkipCheck());
     EXPECT_EQ(state(), ConnectionState::Connected);
@@ -255,7 +255,7 @@ TEST_F(InternetCheckerTest, SkippingStopsThePingsAndTheRuleAndCountsAsConnected)
     connectivity().reachability = NetworkReachability::NotReachable;
     RunFor(15.f);
     EXPECT_EQ(state(), ConnectionState::Connected);
-    EXPECT_EQ(connectivity().pinged().size(), pinged);
+    EXPECT_EQ(connectivity().pingCount(), pinged);
     c.Test = false;
     EXPECT_FALSE(c.HasInternet());
 
