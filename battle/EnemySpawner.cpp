@@ -34,6 +34,14 @@ void from_json(const nlohmann::json& j, EnemySpawner& d) {
     r.Finish();
 }
 
+int64_t EnemySpawner::EnemyCount() const {
+    int64_t n = 0;
+    for (const Wave& w : waves)
+        for (const SubWave& s : w.subWaves)
+            for (const EnemyType& t : s.enemyTypes) n += t.count > 0 ? t.count : 0;
+    return n;
+}
+
 namespace {
 
 constexpr float kSpawnGap = 0.1f;

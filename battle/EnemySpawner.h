@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -34,6 +35,8 @@ public:
     std::vector<eng::Ref<Warrior>> spawnedEnemies;
 
     void Clear() { spawnedEnemies.clear(); }
+    // Enemies all its waves spawn, in 64 bits.
+    [[nodiscard]] int64_t EnemyCount() const;
 
     // A battle's waves: each wave waits, is announced by the toast "Wave n", then its sub-waves
     // wait and spawn their enemies 0.1 s apart at the enemy base. Run on the battle controller,

@@ -99,8 +99,16 @@ void GameController::SetEnemyBase(int timeline, int battle) {
 bool GameController::HasLevelLeft() const { return eng::Resources::Exists("Levels/" + levelPlay); }
 
 void GameController::LoadLevel() {
-    curLevel = eng::Resources::Load<EnemySpawner>("Levels/" + levelPlay);
+    curLevel = eng::Resources::LoadRequired<EnemySpawner>("Levels/" + levelPlay);
     eng::Debug::Log("load lv");
+    ReportEmptyLevel("Levels/" + levelPlay);
+}
+
+// A level that spawns nobody plays a battle without enemies: content to fix, said once per load.
+void GameController::ReportEmptyLevel(const std::string& path) const {
+    if (curLevel && curLevel->EnemyCount() == 0) {
+        eng::Debug::LogError("GameController: the level \"" + path + "\" spawns no enemy");
+    }
 }
 
 void GameController::RunGame(GameMode mode, int level) {
@@ -130,6 +138,7 @@ void GameController::LoadZombieMode(int level) {
     if (enemyBase) eng::Destroy(&enemyBase->gameObject());
     levelPlay = "Level" + std::to_string(level);
     curLevel = eng::Resources::Load<EnemySpawner>(ResourcePaths::ZombieRushLevel(level));
+    ReportEmptyLevel(ResourcePaths::ZombieRushLevel(level));
     enemyDieCnt = 0;
     StopWaves();
     if (curLevel) {

@@ -59,6 +59,7 @@ protected:
     void Start() override;
 
 private:
+    void ReportEmptyLevel(const std::string& path) const;
     void SetNomralGame();
     void LoadZombieMode(int level);
     // Stops the wave routine of the fight that has ended.

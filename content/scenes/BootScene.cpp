@@ -56,7 +56,7 @@ void BuildSurvivors() {
 
     eng::GameObject* soundObj = eng::GameObject::Create("SoundManager");
     auto* sound = soundObj->AddComponent<SoundManager>();
-    sound->soundList = eng::Resources::Load<SoundInfo>(ResourcePaths::kSounds);
+    sound->soundList = eng::Resources::LoadRequired<SoundInfo>(ResourcePaths::kSounds);
     auto* effects = soundObj->AddComponent<eng::AudioSource>();
     effects->playOnAwake = false;
     auto* music = soundObj->AddComponent<eng::AudioSource>();

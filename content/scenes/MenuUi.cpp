@@ -153,7 +153,7 @@ DailyQuest* BuildDailyQuest(eng::GameObject& canvas) {
     eng::GameObject& banner = pane->gameObject();
     auto* quest = banner.AddComponent<DailyQuest>();
     auto* item = banner.AddComponent<QuestItem>();
-    quest->info = eng::Resources::Load<QuestInfo>(ResourcePaths::kQuests);
+    quest->info = eng::Resources::LoadRequired<QuestInfo>(ResourcePaths::kQuests);
     if (!quest->info) eng::Debug::LogError(std::string("No quest list at '") + ResourcePaths::kQuests + "'");
     quest->item = item;
     item->paneImg = pane;

@@ -75,7 +75,7 @@ eng::GameObject* BuildRewardCoin() {
     eng::GameObject* coin = eng::GameObject::Create<eng::RectTransform>(std::string(kRewardCoinTemplate));
     RectOf(*coin).SetSizeDelta({64.f, 64.f});
     auto* image = coin->AddComponent<eng::Image>();
-    image->SetSprite(eng::Resources::Load<eng::Sprite>("Sprites/UI/Coin"));
+    image->SetSprite(eng::Resources::LoadRequired<eng::Sprite>("Sprites/UI/Coin"));
     image->SetRaycastTarget(false);
     return coin;
 }
@@ -91,7 +91,10 @@ void BuildBoostsPane(eng::GameObject& canvas) {
     // The rows are found below the component's own object, so the pane lives under it.
     eng::GameObject* holder = Node(canvas, "TotalBoosts", Fill());
     auto* boosts = holder->AddComponent<TotalBoosts>();
-    boosts->allCards = eng::Resources::Load<CardInfo>(ResourcePaths::kCardList);
+    boosts->allCards = eng::Resources::LoadRequired<CardInfo>(ResourcePaths::kCardList);
+    if (boosts->allCards && boosts->allCards->infos.empty()) {
+        eng::Debug::LogError("The card list \"" + std::string(ResourcePaths::kCardList) + "\" holds no card");
+    }
     boosts->itemTemplate.name = std::string(kBoostItemTemplate);
     static constexpr std::array<const char*, 5> kIcons{"Sprites/UI/BoostHealth", "Sprites/UI/BoostDamage",
                                                        "Sprites/UI/BoostFood", "Sprites/UI/BoostBase",

@@ -74,7 +74,7 @@ eng::GameObject& ModalCard(eng::GameObject& parent, std::string name, eng::Vecto
 }
 
 eng::Ref<eng::Sprite> LoadSprite(std::string_view path) {
-    eng::Ref<eng::Sprite> sprite = eng::Resources::Load<eng::Sprite>(path);
+    eng::Ref<eng::Sprite> sprite = eng::Resources::LoadRequired<eng::Sprite>(path);
     if (!sprite) eng::Debug::LogError("No sprite at '" + std::string(path) + "'");
     return sprite;
 }

@@ -42,7 +42,7 @@ constexpr float kUnitRadius = 0.15f;
 constexpr float kBaseRadius = 0.9f;
 
 eng::Ref<eng::Sprite> BattleSprite(std::string_view name) {
-    return eng::Resources::Load<eng::Sprite>("Sprites/Battle/" + std::string(name));
+    return eng::Resources::LoadRequired<eng::Sprite>("Sprites/Battle/" + std::string(name));
 }
 
 eng::SpriteRenderer* AddSprite(GameObject& go, eng::Ref<eng::Sprite> sprite) {
@@ -133,7 +133,7 @@ GameObject* BuildBase(const ContentTemplate& t) {
     base->battle = t.battle;
 
     GameObject* sprite = Child("Sprite", *root);
-    AddSprite(*sprite, eng::Resources::Load<eng::Sprite>("Icons/Bases/Timeline" + std::to_string(t.timeline) + "Battle" +
+    AddSprite(*sprite, eng::Resources::LoadRequired<eng::Sprite>("Icons/Bases/Timeline" + std::to_string(t.timeline) + "Battle" +
                                                          std::to_string(t.battle)));
     base->sprite = sprite;
 
@@ -141,7 +141,7 @@ GameObject* BuildBase(const ContentTemplate& t) {
     GameObject* view = Child("View", *root);
     base->anim = AddSkeleton(*view, "Skeletons/Bases/Base", "idle", true);
     base->anim->initialSkinName = "Timeline_" + std::to_string(t.timeline) + "_Battle_" + std::to_string(t.battle);
-    AddSprite(*view, eng::Resources::Load<eng::Sprite>("Icons/Bases/Timeline" + std::to_string(t.timeline) + "Battle" +
+    AddSprite(*view, eng::Resources::LoadRequired<eng::Sprite>("Icons/Bases/Timeline" + std::to_string(t.timeline) + "Battle" +
                                                        std::to_string(t.battle)))
         ->SetEnabled(false);
 
@@ -197,7 +197,7 @@ GameObject* BuildUnit(const ContentTemplate& t) {
     w->faction = enemy ? Faction::Red : Faction::Blue;
     w->enemyLayer = enemy ? Layers::kRedEnemyMask : Layers::kBlueEnemyMask;
     w->rb = body;
-    w->baseStat = eng::Resources::Load<UnitData>(t.name);
+    w->baseStat = eng::Resources::LoadRequired<UnitData>(t.name);
     if (!w->baseStat) eng::Debug::LogError("Template '" + t.name + "': no UnitData at that path");
     w->atkAnim = "attack";
     w->takenDmgAnim = "hit";

@@ -67,6 +67,11 @@ std::unique_ptr<Object> AssetCache::Parse(const std::string& path,
     }
 }
 
+void Resources::ReportMissing(std::string_view path) {
+    Debug::LogError("Resources: the required asset \"" + std::string(path) + "\" is missing (no " +
+                    (Root() / (std::string(path) + ".json")).string() + ")");
+}
+
 AssetCache& Resources::Cache() { return Engine::Current().assets(); }
 std::filesystem::path Resources::Root() { return Cache().root(); }
 

@@ -44,6 +44,10 @@ class Resources {
 public:
     template <class T>
     static Ref<T> Load(std::string_view path);
+    // Load for an asset the game cannot do without: a missing file is an error line naming it
+    // too (a malformed one already is).
+    template <class T>
+    static Ref<T> LoadRequired(std::string_view path);
     // Every asset of type T in a folder, by file name.
     template <class T>
     static std::vector<Ref<T>> LoadAll(std::string_view folder);
@@ -51,6 +55,7 @@ public:
     [[nodiscard]] static bool Exists(std::string_view path);
 
 private:
+    static void ReportMissing(std::string_view path);
     static AssetCache& Cache();
     static std::vector<std::string> List(std::string_view folder);
 };
@@ -67,6 +72,13 @@ Ref<T> Resources::Load(std::string_view pathView) {
     });
     if (!parsed) return {};
     return Ref<T>(static_cast<T*>(cache.Store(typeid(T), path, std::move(parsed))));
+}
+
+template <class T>
+Ref<T> Resources::LoadRequired(std::string_view path) {
+    Ref<T> asset = Load<T>(path);
+    if (!asset && !Exists(path)) ReportMissing(path);
+    return asset;
 }
 
 template <class T>

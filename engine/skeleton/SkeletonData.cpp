@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <string_view>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -18,7 +20,23 @@ float FiniteFloat(const nlohmann::json& j, const char* key, float fallback, cons
     return v;
 }
 
+// A skeleton file is written by hand or by a tool: a field nobody reads is a misspelling, and a
+// list given as anything but an array would be walked as something else.
+void Known(const nlohmann::json& j, std::initializer_list<std::string_view> fields, const std::string& where) {
+    if (!j.is_object()) Fail(where, std::string("expected an object, found ") + j.type_name());
+    for (const auto& [key, value] : j.items()) {
+        if (std::find(fields.begin(), fields.end(), key) == fields.end()) Fail(where + "/" + key, "unknown field");
+    }
+}
+
+const nlohmann::json& List(const nlohmann::json& j, const char* key, const std::string& where) {
+    const nlohmann::json& list = j.at(key);
+    if (!list.is_array()) Fail(where + "/" + key, std::string("expected an array, found ") + list.type_name());
+    return list;
+}
+
 std::string Name(const nlohmann::json& item, const std::string& where) {
+    if (!item.is_object() || !item.contains("name")) Fail(where, "no name");
     std::string n = item.at("name").get<std::string>();
     if (n.empty()) Fail(where + "/name", "empty name");
     return n;
@@ -62,16 +80,18 @@ EventData& SkeletonData::EventNamed(const std::string& name) {
 
 void from_json(const nlohmann::json& j, SkeletonData& data) {
     if (!j.is_object()) Fail("/", "a skeleton is a JSON object");
+    Known(j, {"bones", "skins", "events", "animations"}, "");
     data.bones_.clear();
     data.events_.clear();
     data.animations_.clear();
     data.skins_.clear();
 
     if (j.contains("bones")) {
-        const auto& bones = j.at("bones");
+        const auto& bones = List(j, "bones", "");
         for (size_t i = 0; i < bones.size(); ++i) {
             const std::string where = "/bones/" + std::to_string(i);
             const auto& b = bones.at(i);
+            Known(b, {"name", "parent", "x", "y", "rotation", "scaleX", "scaleY"}, where);
             BoneData bone;
             bone.name = Name(b, where);
             if (data.FindBone(bone.name) != nullptr) Fail(where + "/name", "a second bone named \"" + bone.name + "\"");
@@ -92,10 +112,11 @@ void from_json(const nlohmann::json& j, SkeletonData& data) {
     }
 
     if (j.contains("skins")) {
-        const auto& skins = j.at("skins");
+        const auto& skins = List(j, "skins", "");
         for (size_t i = 0; i < skins.size(); ++i) {
             const std::string where = "/skins/" + std::to_string(i);
             const auto& s = skins.at(i);
+            if (!s.is_string()) Known(s, {"name"}, where);
             std::string name = s.is_string() ? s.get<std::string>() : Name(s, where);
             if (name.empty()) Fail(where, "empty name");
             if (data.HasSkin(name)) Fail(where, "a second skin named \"" + name + "\"");
@@ -104,10 +125,11 @@ void from_json(const nlohmann::json& j, SkeletonData& data) {
     }
 
     if (j.contains("events")) {
-        const auto& events = j.at("events");
+        const auto& events = List(j, "events", "");
         for (size_t i = 0; i < events.size(); ++i) {
             const std::string where = "/events/" + std::to_string(i);
             const auto& e = events.at(i);
+            if (!e.is_string()) Known(e, {"name", "int", "float", "string"}, where);
             const std::string name = e.is_string() ? e.get<std::string>() : Name(e, where);
             if (name.empty()) Fail(where, "empty name");
             if (data.FindEvent(name) != nullptr) Fail(where, "a second event named \"" + name + "\"");
@@ -121,10 +143,11 @@ void from_json(const nlohmann::json& j, SkeletonData& data) {
     }
 
     if (j.contains("animations")) {
-        const auto& anims = j.at("animations");
+        const auto& anims = List(j, "animations", "");
         for (size_t i = 0; i < anims.size(); ++i) {
             const std::string where = "/animations/" + std::to_string(i);
             const auto& a = anims.at(i);
+            Known(a, {"name", "duration", "events"}, where);
             Animation anim;
             anim.name = Name(a, where);
             if (data.FindAnimation(anim.name) != nullptr) Fail(where + "/name", "a second animation named \"" + anim.name + "\"");
@@ -132,10 +155,11 @@ void from_json(const nlohmann::json& j, SkeletonData& data) {
             anim.duration = FiniteFloat(a, "duration", 0.f, where);
             if (anim.duration < 0.f) Fail(where + "/duration", "negative duration");
             if (a.contains("events")) {
-                const auto& keys = a.at("events");
+                const auto& keys = List(a, "events", where);
                 for (size_t k = 0; k < keys.size(); ++k) {
                     const std::string at = where + "/events/" + std::to_string(k);
                     const auto& key = keys.at(k);
+                    Known(key, {"name", "time", "int", "float", "string"}, at);
                     const std::string name = Name(key, at);
                     if (!key.contains("time")) Fail(at, "no time");
                     const float time = FiniteFloat(key, "time", 0.f, at);

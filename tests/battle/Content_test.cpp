@@ -34,6 +34,16 @@ constexpr size_t kUnitButtons = 3;
 constexpr int kTimelines = 8;
 constexpr int kFurthestBattle = 7;
 
+// Upper bounds of the authored figures: far above any balanced value, far below where the
+// arithmetic on them (boosts, sums of coins, counts of spawns) could leave its type or stall a
+// battle. A figure past one is a typo.
+constexpr float kMaxStat = 1e6f;         // health, attack
+constexpr float kMaxLength = 100.f;      // ranges, speeds, seconds between attacks
+constexpr int kMaxGold = 1'000'000;      // coins, gems, prices
+constexpr int kMaxFood = 1000;
+constexpr float kMaxWaveWait = 600.f;    // seconds before a wave or sub-wave
+constexpr int kMaxSpawns = 1000;         // enemies of one entry
+
 class Content : public eng::test::World {
 protected:
     template <class T>
@@ -84,6 +94,14 @@ protected:
             EXPECT_GT(unit->food, 0);
             EXPECT_GE(unit->gold, 0);
             EXPECT_GE(unit->price, 0);
+            EXPECT_LE(unit->health, kMaxStat);
+            EXPECT_LE(unit->atk, kMaxStat);
+            EXPECT_LE(unit->range, kMaxLength);
+            EXPECT_LE(unit->moveSpeed, kMaxLength);
+            EXPECT_LE(unit->atkSpeed, kMaxLength);
+            EXPECT_LE(unit->food, kMaxFood);
+            EXPECT_LE(unit->gold, kMaxGold);
+            EXPECT_LE(unit->price, kMaxGold);
         }
     }
 
@@ -97,14 +115,17 @@ protected:
         for (const auto& wave : level->waves) {
             EXPECT_FALSE(wave.subWaves.empty());
             EXPECT_GE(wave.timeBeforeNextWave, 0.f);
+            EXPECT_LE(wave.timeBeforeNextWave, kMaxWaveWait);
             for (const auto& sub : wave.subWaves) {
                 EXPECT_GE(sub.spawnInterval, 0.f);
+                EXPECT_LE(sub.spawnInterval, kMaxWaveWait);
                 for (const auto& type : sub.enemyTypes) {
                     const ContentTemplate* listed = Listed(type.enemyTemplate.name);
                     ASSERT_NE(listed, nullptr) << "unlisted template " << type.enemyTemplate.name;
                     EXPECT_EQ(listed->role, TemplateRole::EnemyUnit) << type.enemyTemplate.name;
                     referenced.insert(type.enemyTemplate.name);
                     EXPECT_GT(type.count, 0);
+                    EXPECT_LE(type.count, kMaxSpawns);
                     enemies += std::max(type.count, 0);
                 }
             }
@@ -156,6 +177,7 @@ TEST_F(Content, EveryPathTheGameBuildsResolvesAndEveryTemplateIsListed) {
             EXPECT_FALSE(battle->name.empty());
             CheckPath(battle->icon, battle->name);
             EXPECT_GT(battle->goldEvolve, 0);
+            EXPECT_LE(battle->goldEvolve, kMaxGold);
             EXPECT_GT(battle->difficulty, 0.f);
         }
     }
@@ -220,6 +242,7 @@ TEST_F(Content, TheDailyChainHoldsFiveQuests) {
         CheckPath(q->icon, q->description);
         EXPECT_GT(q->maxProgress, 0);
         EXPECT_GT(q->gold, 0);
+        EXPECT_LE(q->gold, kMaxGold);
     }
 }
 
@@ -233,6 +256,10 @@ TEST_F(Content, DungeonsAreKeyedByDistinctIds) {
         EXPECT_GE(d->timelineUnlock, 1);
         CheckPath(d->icon, d->name);
         EXPECT_GT(d->baseReward + d->rewardMultiplier, 0);
+        EXPECT_GE(d->baseReward, 0);
+        EXPECT_GE(d->rewardMultiplier, 0);
+        EXPECT_LE(d->baseReward, kMaxGold);
+        EXPECT_LE(d->rewardMultiplier, kMaxGold);
     }
     EXPECT_TRUE(ids.contains(0)) << "won runs spend the keys of dungeon 0, the daily refill fills them";
 }
@@ -251,6 +278,8 @@ TEST_F(Content, ShopItemsGrantWhatTheyCharge) {
         EXPECT_NE(item->wayToBuy, WayToBuy::Coin);
         EXPECT_GT(item->itemAmount, 0);
         EXPECT_GT(item->price, 0.f);
+        EXPECT_LE(item->itemAmount, kMaxGold);
+        EXPECT_LE(item->price, static_cast<float>(kMaxGold));
         if (item->wayToBuy == WayToBuy::Money) {
             // The money path grants without a purchase: only the three coin packs may take it.
             EXPECT_EQ(item->itemType, ShopItemType::Coin);

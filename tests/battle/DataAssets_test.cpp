@@ -292,3 +292,18 @@ TEST_F(DataAssetTest, ACoinItemAtAStageWithoutMultiplierGrantsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A path to nothing shows as nothing; it is said once, when a screen first asks for it.
+TEST_F(DataAssetTest, ADanglingIconIsAnErrorWhenFirstShown) {
+    Write("Cards/CardInfo", R"({"infos": [{"id": 0, "icon": "Icons/Cards/Nowhere"}]})");
+    eng::Ref<CardInfo> cards = Resources::Load<CardInfo>("Cards/CardInfo");
+    ASSERT_TRUE(cards);
+    const AssetPath<eng::Sprite>& icon = cards->infos.at(0)->icon;
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(icon.Get());
+    EXPECT_EQ(Lines(LogLevel::Error),
+              std::vector<std::string>{"A data asset names \"Icons/Cards/Nowhere\", where there is no asset"});
+}
+
+}  // namespace

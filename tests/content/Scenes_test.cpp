@@ -1,8 +1,13 @@
 // The first scene and "Main" as the game builds them: the hand-over, the survivors, the reload
 // after a battle, and the layout (every control takes a finger at its centre).
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "battle/BackgroundController.h"
 #include "battle/DateTimeController.h"
@@ -15,11 +20,13 @@
 #include "battle/TotalCoin.h"
 #include "battle/WinPopup.h"
 #include "content/Content.h"
+#include "engine/assets/Resources.h"
 #include "engine/physics2d/LayerMask.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "screens/CoinEffect.h"
+#include "screens/EvolutionPane.h"
 #include "screens/HiddenStarterPanel.h"
 #include "screens/OutofCurrency.h"
 #include "screens/RateUs.h"
@@ -293,5 +300,35 @@ const Opener kOpeners[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Main, ScenePopups, ::testing::ValuesIn(kOpeners),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The content with some required assets taken away, or the card list emptied: the game still
+// starts, and each problem is an error line naming the asset.
+using RequiredContent = content_test::GameWorld;
+
+TEST_F(RequiredContent, MissingRequiredContentIsNamedAtStart) {
+    namespace fs = std::filesystem;
+    const fs::path copy = fs::temp_directory_path() / ("gorran-content-" + std::to_string(::getpid()));
+    fs::remove_all(copy);
+    fs::copy(eng::Resources::Root(), copy, fs::copy_options::recursive);
+    fs::remove(copy / "Sounds/SoundInfo.json");
+    fs::remove(copy / "Timeline/Timeline1/TimelineData1.json");
+    std::ofstream(copy / "Cards/CardInfo.json") << R"({"infos": []})";
+    engine().assets().SetRoot(copy);
+    Boot();
+    eng::PlayerPrefs::SetInt("BattleEnemyInTimeLine", 1);
+    (void)EvolutionPane::HasEvolutionAvailable();
+    const std::vector<std::string> errors = Lines(eng::LogLevel::Error);
+    auto has = [&](const std::string& part) {
+        return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("the required asset \"Sounds/SoundInfo\" is missing")) << ::testing::PrintToString(errors);
+    EXPECT_TRUE(has("the required asset \"Timeline/Timeline1/TimelineData1\" is missing")) << ::testing::PrintToString(errors);
+    EXPECT_TRUE(has("The card list \"Cards/CardInfo\" holds no card")) << ::testing::PrintToString(errors);
+    fs::remove_all(copy);
+}
 
 }  // namespace

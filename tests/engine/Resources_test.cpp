@@ -10,9 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "tests/support/World.h"
 
 using namespace eng;
@@ -138,6 +140,61 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"NotAnObject", R"([1, 2, 3])", {"array"}},
                       BadFile{"CheckFailed", R"({"title": "Knight", "hp": -1})", {"hp must not be negative"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The engine's own loaders are as strict as the game's data assets: an unknown field, a list of
+// the wrong kind or a number that is no place fails the load with the file and the field.
+struct EngineBadFile {
+    const char* name;
+    bool skeleton;  // else a sprite
+    const char* text;
+    const char* mention;
+};
+
+class EngineMalformedFiles : public ResourcesTest, public ::testing::WithParamInterface<EngineBadFile> {};
+
+TEST_P(EngineMalformedFiles, FailTheLoadNamingTheField) {
+    const EngineBadFile& c = GetParam();
+    Write("Bad.json", c.text);
+    const bool loaded = c.skeleton ? static_cast<bool>(Resources::Load<SkeletonData>("Bad"))
+                                   : static_cast<bool>(Resources::Load<Sprite>("Bad"));
+    EXPECT_FALSE(loaded);
+    const std::vector<std::string> errors = Lines(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find((root / "Bad.json").string()), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.mention), std::string::npos) << errors[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loaders, EngineMalformedFiles,
+    ::testing::Values(
+        EngineBadFile{"SpriteUnknownField", false, R"({"size": [1, 1], "colour": "#FFFFFF"})", "/colour: unknown field"},
+        EngineBadFile{"SpriteArray", false, R"([1, 1])", "a sprite is a JSON object"},
+        EngineBadFile{"SpriteHugeSize", false, R"({"size": [1e39, 1]})", "/size"},
+        EngineBadFile{"SpriteNegativeSize", false, R"({"size": [-1, 1]})", "/size"},
+        EngineBadFile{"SkeletonArray", true, R"([{"name": "root"}])", "a skeleton is a JSON object"},
+        EngineBadFile{"SkeletonUnknownField", true, R"({"bones": [{"name": "root"}], "bonez": []})", "/bonez: unknown field"},
+        EngineBadFile{"SkeletonBonesObject", true, R"({"bones": {}})", "/bones: expected an array"},
+        EngineBadFile{"SkeletonBoneUnknownField", true, R"({"bones": [{"name": "root", "lenght": 2}]})",
+                      "/bones/0/lenght: unknown field"},
+        EngineBadFile{"SkeletonAnimationsString", true, R"({"animations": "walk"})", "/animations: expected an array"},
+        EngineBadFile{"SkeletonKeyUnknownField", true,
+                      R"({"animations": [{"name": "a", "duration": 1, "events": [{"name": "hit", "time": 0.5, "when": 1}]}]})",
+                      "/animations/0/events/0/when: unknown field"},
+        EngineBadFile{"SkeletonBoneNotAnObject", true, R"({"bones": [3]})", "/bones/0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file the game cannot do without is named when it is missing; an optional one is not.
+TEST_F(ResourcesTest, ARequiredAssetThatIsMissingIsAnErrorNamingIt) {
+    EXPECT_FALSE(Resources::Load<Sprite>("Sprites/Gone"));
+    EXPECT_TRUE(Lines(LogLevel::Error).empty());
+    EXPECT_FALSE(Resources::LoadRequired<Sprite>("Sprites/Gone"));
+    EXPECT_EQ(Lines(LogLevel::Error),
+              std::vector<std::string>{"Resources: the required asset \"Sprites/Gone\" is missing (no " +
+                                       (root / "Sprites/Gone.json").string() + ")"});
+    Write("Sprites/Here.json", R"({"size": [1, 2]})");
+    EXPECT_TRUE(Resources::LoadRequired<Sprite>("Sprites/Here"));
+    EXPECT_EQ(Lines(LogLevel::Error).size(), 1u);
+}
 
 TEST_F(ResourcesTest, MalformedFileIsNotCachedAsGood) {
     Write("Units/Bad.json", R"({"title": 3})");
