@@ -1,7 +1,9 @@
 #include "battle/UnitLookup.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -74,6 +76,8 @@ UnitLookup::Gathered& UnitLookup::Gather(int mask) {
     g->byX.clear();
     g->maxReach = 0.f;
     g->last = nullptr;
+    g->circles = true;
+    shapeScratch_.clear();
 
     eng::Physics2D::OverlapCircleNonAlloc({0.f, 0.f}, kEverywhere, hits_, mask);
     g->empty = hits_.empty();
@@ -82,10 +86,22 @@ UnitLookup::Gathered& UnitLookup::Gather(int mask) {
     g->minX = g->minY = INFINITY;
     g->maxX = g->maxY = -INFINITY;
     g->finite = true;
-    for (eng::Collider2D* c : hits_) {
+    for (size_t rank = 0; rank < hits_.size(); ++rank) {
+        eng::Collider2D* c = hits_[rank];
         Unit* u = Find(*c);
         g->last = u;
         const eng::Vector2 centre = c->WorldCenter();
+        // The crowd scan repeats the query's own test on the shape as the query holds it: a
+        // circle's centre and radius, computed as the physics world computes them. With an
+        // offset the centre would turn with the unit's facing during the frame: not kept.
+        const auto* circle = dynamic_cast<const eng::CircleCollider2D*>(c);
+        if (circle != nullptr && c->offset() == eng::Vector2{0.f, 0.f}) {
+            const eng::Vector3 sc = c->transform().lossyScale();
+            const float r = std::fabs(circle->radius()) * std::max(std::fabs(sc.x), std::fabs(sc.y));
+            shapeScratch_.push_back({centre.x, centre.y, r, c->transform().position().y, static_cast<uint32_t>(rank)});
+        } else {
+            g->circles = false;
+        }
         if (!std::isfinite(centre.x) || !std::isfinite(centre.y)) {
             g->finite = false;
             continue;
@@ -102,10 +118,123 @@ UnitLookup::Gathered& UnitLookup::Gather(int mask) {
         if (u->faction != Faction::Blue) g->live[0].push(at);
         if (u->faction != Faction::Red) g->live[1].push(at);
     }
-    g->live[0].Pad();
-    g->live[1].Pad();
+    for (int side = 0; side < 2; ++side) {
+        g->liveCount[side] = g->live[side].x.size();
+        g->liveGrid[side].Build(g->live[side], g->liveCount[side]);
+        g->live[side].Pad();
+    }
     std::sort(g->byX.begin(), g->byX.end(), [](const Bound& a, const Bound& b) { return a.x < b.x; });
+    if (g->circles && g->finite) BuildShapes(*g, shapeScratch_);
     return *g;
+}
+
+namespace {
+// Cells of side `cell` from `origin`, `n` of them: the cell of `v`, clamped into the grid.
+int32_t CellOf(float v, float origin, float inv, int32_t n) {
+    const float f = std::floor((v - origin) * inv);
+    if (!(f >= 0.f)) return 0;
+    return f >= static_cast<float>(n - 1) ? n - 1 : static_cast<int32_t>(f);
+}
+}  // namespace
+
+void UnitLookup::EnemyGrid::Build(const Candidates& c, size_t n) {
+    start.clear();
+    x.clear();
+    y.clear();
+    z.clear();
+    index.clear();
+    nx = ny = 0;
+    if (n == 0) return;
+    float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+    for (size_t i = 0; i < n; ++i) {
+        minX = std::min(minX, c.x[i]);
+        maxX = std::max(maxX, c.x[i]);
+        minY = std::min(minY, c.y[i]);
+        maxY = std::max(maxY, c.y[i]);
+    }
+    const float w = maxX - minX, h = maxY - minY;
+    // About two enemies a cell, and never more cells than four a enemy.
+    const double area = std::max(static_cast<double>(w) * h, 1e-12);
+    cell = static_cast<float>(std::sqrt(area / static_cast<double>(n) * 2.0));
+    cell = std::max({cell, w / 4096.f, h / 4096.f, 1e-3f});
+    while (true) {
+        nx = static_cast<int32_t>(w / cell) + 1;
+        ny = static_cast<int32_t>(h / cell) + 1;
+        if (static_cast<size_t>(nx) * static_cast<size_t>(ny) <= 4 * n + 16) break;
+        cell *= 1.5f;
+    }
+    ox = minX;
+    oy = minY;
+    inv = 1.f / cell;
+    // Rounding in the cell of an entry, or of the warrior, is a few units in the last place of
+    // the coordinates: a far larger margin costs nothing.
+    margin = cell * 1e-3f + 1e-5f * (std::fabs(minX) + std::fabs(minY) + w + h + 1.f);
+    const size_t cells = static_cast<size_t>(nx) * static_cast<size_t>(ny);
+    start.assign(cells + 1, 0);
+    std::vector<uint32_t> at(n);
+    for (size_t i = 0; i < n; ++i) {
+        const size_t k = static_cast<size_t>(CellOf(c.y[i], oy, inv, ny)) * nx + CellOf(c.x[i], ox, inv, nx);
+        at[i] = static_cast<uint32_t>(k);
+        ++start[k + 1];
+    }
+    for (size_t k = 0; k < cells; ++k) start[k + 1] += start[k];
+    x.resize(n);
+    y.resize(n);
+    z.resize(n);
+    index.resize(n);
+    std::vector<uint32_t> fill(start.begin(), start.end() - 1);
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t to = fill[at[i]]++;
+        x[to] = c.x[i];
+        y[to] = c.y[i];
+        z[to] = c.z[i];
+        index[to] = static_cast<uint32_t>(i);
+    }
+}
+
+void UnitLookup::BuildShapes(Gathered& g, const std::vector<ShapeGrid::Shape>& all) {
+    ShapeGrid& sg = g.shapes;
+    sg.shapes.clear();
+    sg.start.clear();
+    sg.nx = sg.ny = 0;
+    sg.maxR = 0.f;
+    if (all.empty()) return;
+    float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+    for (const auto& e : all) {
+        minX = std::min(minX, e.x);
+        maxX = std::max(maxX, e.x);
+        minY = std::min(minY, e.y);
+        maxY = std::max(maxY, e.y);
+        sg.maxR = std::max(sg.maxR, e.r);
+    }
+    if (!std::isfinite(sg.maxR)) {
+        g.circles = false;
+        return;
+    }
+    const float w = maxX - minX, h = maxY - minY;
+    const size_t n = all.size();
+    sg.cell = std::max({0.5f, 2.f * sg.maxR, w / 4096.f, h / 4096.f});
+    while (true) {
+        sg.nx = static_cast<int32_t>(w / sg.cell) + 1;
+        sg.ny = static_cast<int32_t>(h / sg.cell) + 1;
+        if (static_cast<size_t>(sg.nx) * static_cast<size_t>(sg.ny) <= 4 * n + 16) break;
+        sg.cell *= 1.5f;
+    }
+    sg.ox = minX;
+    sg.oy = minY;
+    sg.inv = 1.f / sg.cell;
+    const size_t cells = static_cast<size_t>(sg.nx) * static_cast<size_t>(sg.ny);
+    sg.start.assign(cells + 1, 0);
+    std::vector<uint32_t> at(n);
+    for (size_t i = 0; i < n; ++i) {
+        const size_t k = static_cast<size_t>(CellOf(all[i].y, sg.oy, sg.inv, sg.ny)) * sg.nx + CellOf(all[i].x, sg.ox, sg.inv, sg.nx);
+        at[i] = static_cast<uint32_t>(k);
+        ++sg.start[k + 1];
+    }
+    for (size_t k = 0; k < cells; ++k) sg.start[k + 1] += sg.start[k];
+    sg.shapes.resize(n);
+    std::vector<uint32_t> fill(sg.start.begin(), sg.start.end() - 1);
+    for (size_t i = 0; i < n; ++i) sg.shapes[fill[at[i]]++] = all[i];
 }
 
 bool UnitLookup::AnyWithin(eng::Vector2 point, float radius, int mask) {
@@ -123,23 +252,150 @@ bool UnitLookup::AnyWithin(eng::Vector2 point, float radius, int mask) {
     return false;
 }
 
-UnitLookup::SeekResult UnitLookup::Seek(eng::Vector2 point, float radius, const eng::Vector3& self, int mask,
-                                        Faction side) {
-    const Gathered& g = Gather(mask);
-    if (g.empty) return {};
-    if (!g.finite) return SeekByQuery(point, radius, self, mask, side);
+bool UnitLookup::Covers(const Gathered& g, eng::Vector2 point, float radius) {
     // The farthest corner of the centres' box from the circle's centre.
     const float dx = std::max(std::abs(g.minX - point.x), std::abs(g.maxX - point.x));
     const float dy = std::max(std::abs(g.minY - point.y), std::abs(g.maxY - point.y));
     const float inside = radius - kInsideMargin;
-    if (!(inside > 0.f) || dx * dx + dy * dy > inside * inside) return SeekByQuery(point, radius, self, mask, side);
+    return inside > 0.f && dx * dx + dy * dy <= inside * inside;
+}
 
+UnitLookup::SeekResult UnitLookup::Seek(eng::Vector2 point, float radius, const eng::Vector3& self, int mask,
+                                        Faction side) {
+    const Gathered& g = Gather(mask);
+    if (g.empty) return {};
+    if (!g.finite || !Covers(g, point, radius) || !std::isfinite(self.x) || !std::isfinite(self.y) ||
+        !std::isfinite(self.z)) {
+        return SeekByQuery(point, radius, self, mask, side);
+    }
     SeekResult r{true, g.first - self, g.last};
-    Nearest(g.live[side == Faction::Red ? 1 : 0], self, radius, r);
+    Nearest(g.liveGrid[side == Faction::Red ? 1 : 0], self, radius, r);
     return r;
 }
 
-void UnitLookup::Nearest(const Candidates& c, const eng::Vector3& self, float radius, SeekResult& r) {
+UnitLookup::SeekResult UnitLookup::SeekPlain(eng::Vector2 point, float radius, const eng::Vector3& self, int mask,
+                                             Faction side) {
+    const Gathered& g = Gather(mask);
+    if (g.empty) return {};
+    if (!g.finite || !Covers(g, point, radius)) return SeekByQuery(point, radius, self, mask, side);
+    SeekResult r{true, g.first - self, g.last};
+    NearestPlain(g.live[side == Faction::Red ? 1 : 0], self, radius, r);
+    return r;
+}
+
+// Rings of cells around the warrior's cell, nearest first; a ring whose nearest possible
+// point lies beyond the best distance so far ends the search. Within the rings every entry is
+// measured exactly as the plain walk measures it, and the plain walk's choice (the smallest
+// distance, of equal ones the later in the query's order) is kept whatever order the cells
+// come in.
+void UnitLookup::Nearest(const EnemyGrid& g, const eng::Vector3& self, float radius, SeekResult& r) {
+    if (g.nx == 0) return;
+    float best = radius;
+    int64_t bestIndex = -1;
+    const int64_t sx = static_cast<int64_t>(std::clamp(std::floor((self.x - g.ox) * g.inv), -1e9f, 1e9f));
+    const int64_t sy = static_cast<int64_t>(std::clamp(std::floor((self.y - g.oy) * g.inv), -1e9f, 1e9f));
+    const int64_t lastX = g.nx - 1, lastY = g.ny - 1;
+    const int64_t k0 = std::max<int64_t>({0, -sx, sx - lastX, -sy, sy - lastY});
+    const int64_t k1 = std::max<int64_t>({sx, lastX - sx, sy, lastY - sy});
+    // Past this squared distance nothing can come within the best distance, whatever the
+    // rounding of the cells or of the root.
+    float reach = best * (1.f + 1e-5f) + g.margin;
+    float reachSq = reach * reach;
+    auto scan = [&](int64_t cx, int64_t cy) {
+        // The cell's nearest point first: most cells of a ring lie beyond the best so far.
+        const float left = g.ox + static_cast<float>(cx) * g.cell, bottom = g.oy + static_cast<float>(cy) * g.cell;
+        const float ex = std::max({0.f, left - self.x, self.x - (left + g.cell)});
+        const float ey = std::max({0.f, bottom - self.y, self.y - (bottom + g.cell)});
+        if (ex * ex + ey * ey > reachSq) return;
+        const size_t c = static_cast<size_t>(cy * g.nx + cx);
+        for (uint32_t e = g.start[c], end = g.start[c + 1]; e < end; ++e) {
+            const float dx = g.x[e] - self.x;
+            const float dy = g.y[e] - self.y;
+            const float dz = g.z[e] - self.z;
+            const float sq = dx * dx + dy * dy + dz * dz;
+            if (sq > reachSq) continue;
+            const float d = std::sqrt(sq);
+            const int64_t i = g.index[e];
+            if (d < best || (d == best && i > bestIndex)) {
+                best = d;
+                bestIndex = i;
+                r.direction = eng::Vector3{g.x[e], g.y[e], g.z[e]} - self;
+                reach = best * (1.f + 1e-5f) + g.margin;
+                reachSq = reach * reach;
+            }
+        }
+    };
+    // The grid's cell nearest the warrior first, for a good bound before the rings (its entries
+    // are met again in their ring, which changes nothing).
+    scan(std::clamp<int64_t>(sx, 0, lastX), std::clamp<int64_t>(sy, 0, lastY));
+    for (int64_t k = k0; k <= k1; ++k) {
+        // Every point of ring k lies at least k - 1 cells from the warrior.
+        if (k >= 1 && static_cast<float>(k - 1) * g.cell - g.margin > best * (1.f + 1e-5f)) break;
+        const int64_t y0 = std::max<int64_t>(0, sy - k), y1 = std::min(lastY, sy + k);
+        const int64_t x0 = std::max<int64_t>(0, sx - k), x1 = std::min(lastX, sx + k);
+        for (int64_t cy = y0; cy <= y1; ++cy) {
+            if (cy == sy - k || cy == sy + k) {
+                for (int64_t cx = x0; cx <= x1; ++cx) scan(cx, cy);
+            } else {
+                if (sx - k >= 0 && sx - k <= lastX) scan(sx - k, cy);
+                if (k > 0 && sx + k >= 0 && sx + k <= lastX) scan(sx + k, cy);
+            }
+        }
+    }
+}
+
+UnitLookup::CrowdResult UnitLookup::Crowd(eng::Vector2 point, float radius, int mask) {
+    CrowdResult out;
+    const Gathered& g = Gather(mask);
+    if (g.empty) return out;
+    if (!g.circles || !g.finite) {
+        const int n = eng::Physics2D::OverlapCircleNonAlloc(point, radius, hits_, mask);
+        out.count = std::min(n, 2);
+        if (n >= 2) out.secondY = hits_[1]->transform().position().y;
+        return out;
+    }
+    if (std::isnan(radius) || std::isnan(point.x) || std::isnan(point.y)) return out;
+    const ShapeGrid& sg = g.shapes;
+    if (sg.nx == 0) return out;
+    const float r = std::max(radius, 0.f);
+    const float qx = point.x, qy = point.y;
+    const float reach = r + sg.maxR;
+    // One cell more each way than the reach asks: rounding in a cell number never hides one.
+    auto lo = [](float v, float o, float inv, int32_t n) { return std::max(0, CellOf(v, o, inv, n) - 1); };
+    auto hi = [](float v, float o, float inv, int32_t n) { return std::min(n - 1, CellOf(v, o, inv, n) + 1); };
+    if (!std::isfinite(reach)) return out;
+    const int32_t x0 = lo(qx - reach, sg.ox, sg.inv, sg.nx), x1 = hi(qx + reach, sg.ox, sg.inv, sg.nx);
+    const int32_t y0 = lo(qy - reach, sg.oy, sg.inv, sg.ny), y1 = hi(qy + reach, sg.oy, sg.inv, sg.ny);
+    // A point far off the grid reads its edge cells, which the clamping gives: harmless, as the
+    // exact test below decides.
+    uint32_t first = UINT32_MAX, second = UINT32_MAX;
+    float firstY = 0.f, secondY = 0.f;
+    for (int32_t cy = y0; cy <= y1; ++cy) {
+        for (int32_t cx = x0; cx <= x1; ++cx) {
+            const size_t c = static_cast<size_t>(cy) * sg.nx + cx;
+            for (uint32_t e = sg.start[c], end = sg.start[c + 1]; e < end; ++e) {
+                const ShapeGrid::Shape& s = sg.shapes[e];
+                // The query's own test of a circle (Physics2DWorld's Reaches).
+                const float dx = qx - s.x, dy = qy - s.y, rr = s.r + r;
+                if (!(dx * dx + dy * dy <= rr * rr)) continue;
+                if (s.rank < first) {
+                    second = first;
+                    secondY = firstY;
+                    first = s.rank;
+                    firstY = s.posY;
+                } else if (s.rank < second) {
+                    second = s.rank;
+                    secondY = s.posY;
+                }
+            }
+        }
+    }
+    out.count = first == UINT32_MAX ? 0 : second == UINT32_MAX ? 1 : 2;
+    out.secondY = secondY;
+    return out;
+}
+
+void UnitLookup::NearestPlain(const Candidates& c, const eng::Vector3& self, float radius, SeekResult& r) {
     const size_t n = c.x.size();  // a whole number of blocks (padded)
     float best = radius;
     // A little above best squared: what lies beyond cannot be within best, whatever the

@@ -22,7 +22,15 @@
 // live enemy: N queries of N/2 results a frame. Instead, the colliders of each enemy mask are
 // gathered once a frame into a flat list (creation order, positions, units, live enemies by
 // side), and a warrior whose circle holds all of their centres reads the answer from it; any
-// other warrior takes the query itself. Both give the same answer, to the bit.
+// other warrior takes the query itself. Both give the same answer, to the bit. The live
+// enemies of a side are bucketed in a grid, searched in rings of cells outward from the
+// warrior until no closer one can remain, so a seek costs the enemies near the nearest one
+// rather than all of them; the nearest and its ties (the later in the query's order) come out
+// as the plain walk over the whole list finds them (NearestPlain, kept to check and time it).
+//
+// Crowd: the crowding scan of every warrior (its own layer, radius 0.3) read from the same
+// gathered list of that layer, bucketed by cell, when every collider on it is a circle: the
+// hits and their order are the query's, computed with the query's own test.
 //
 // The list is taken at the first seek of a frame. It stays right for the frame because nothing
 // moves, adds, removes or re-layers a collider on a battle layer during the update phase:
@@ -53,6 +61,16 @@ public:
     // Colliders within `radius` of `point` on `mask`, in the query's order; the nearest by 3D
     // distance from `self` whose unit is not of `side` and not dead (ties: the later one).
     [[nodiscard]] SeekResult Seek(eng::Vector2 point, float radius, const eng::Vector3& self, int mask, Faction side);
+
+    // The same, walking every live enemy: the algorithm the grid search must agree with.
+    [[nodiscard]] SeekResult SeekPlain(eng::Vector2 point, float radius, const eng::Vector3& self, int mask, Faction side);
+
+    struct CrowdResult {
+        int count = 0;        // colliders found, counted up to 2
+        float secondY = 0.f;  // the y of the second one's transform, in the query's order
+    };
+    // Colliders within `radius` of `point` on `mask`, as OverlapCircle finds them.
+    [[nodiscard]] CrowdResult Crowd(eng::Vector2 point, float radius, int mask);
 
     // False only when no collider on `mask` can touch the circle: the query would find none.
     // A frame's attack scans mostly find nothing, and this answers them without the query.
@@ -94,6 +112,28 @@ private:
     struct Bound {
         float x, y, reach;
     };
+    // The live enemies of one side by cell: cell c holds entries start[c] to start[c + 1] - 1,
+    // each with its place in the query's order.
+    struct EnemyGrid {
+        float ox = 0, oy = 0, cell = 1, inv = 1;
+        int32_t nx = 0, ny = 0;
+        float margin = 0;  // how far rounding may put an entry outside its cell
+        std::vector<uint32_t> start;
+        std::vector<float> x, y, z;
+        std::vector<uint32_t> index;
+        void Build(const Candidates& c, size_t n);
+    };
+    // Every collider of a mask by cell, with the shape the query tests: circles only.
+    struct ShapeGrid {
+        float ox = 0, oy = 0, cell = 1, inv = 1, maxR = 0;
+        int32_t nx = 0, ny = 0;
+        std::vector<uint32_t> start;
+        struct Shape {
+            float x, y, r, posY;
+            uint32_t rank;
+        };
+        std::vector<Shape> shapes;
+    };
     // Every collider on one mask, as of one frame.
     struct Gathered {
         int mask = 0;
@@ -105,16 +145,25 @@ private:
         Unit* last = nullptr;
         float minX = 0, maxX = 0, minY = 0, maxY = 0;  // around the shapes' centres
         Candidates live[2];                             // live units not of side [Blue, Red]
+        size_t liveCount[2] = {0, 0};                   // before padding
+        EnemyGrid liveGrid[2];
         std::vector<Bound> byX;                         // every collider, by centre x
         float maxReach = 0;
+        bool circles = true;  // every collider is a circle: the crowd scan may read `shapes`
+        ShapeGrid shapes;
     };
     Unit* Resolve(eng::Collider2D& collider);
     Gathered& Gather(int mask);
-    static void Nearest(const Candidates& c, const eng::Vector3& self, float radius, SeekResult& r);
+    static void NearestPlain(const Candidates& c, const eng::Vector3& self, float radius, SeekResult& r);
+    static void Nearest(const EnemyGrid& g, const eng::Vector3& self, float radius, SeekResult& r);
+    static void BuildShapes(Gathered& g, const std::vector<ShapeGrid::Shape>& all);
+    // Whether the gathered list may answer a seek from `point`: every centre inside the circle.
+    [[nodiscard]] static bool Covers(const Gathered& g, eng::Vector2 point, float radius);
     SeekResult SeekByQuery(eng::Vector2 point, float radius, const eng::Vector3& self, int mask, Faction side);
 
     std::vector<Entry> entries_;
     std::vector<Gathered> gathered_;
     std::vector<eng::Collider2D*> hits_;
+    std::vector<ShapeGrid::Shape> shapeScratch_;
     uint64_t changes_ = 0;
 };

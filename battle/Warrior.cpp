@@ -119,10 +119,10 @@ void Warrior::Movement() {
     const eng::Vector3 n = direction.normalized();
     eng::Vector2 velocity = eng::Vector2{n.x, n.y} * speed;
 
-    const int crowd = eng::Physics2D::OverlapCircleNonAlloc(origin, kCrowdRadius, hits_, 1 << gameObject().layer);
-    if (crowd >= 2) {
+    const UnitLookup::CrowdResult crowd = Lookup().Crowd(origin, kCrowdRadius, 1 << gameObject().layer);
+    if (crowd.count >= 2) {
         const float y = transform().position().y;
-        const float otherY = hits_[1]->transform().position().y;
+        const float otherY = crowd.secondY;
         if (y > otherY) {
             velocity = eng::Vector2{direction.x, kCrowdStep}.normalized() * speed;
         } else if (y < otherY) {

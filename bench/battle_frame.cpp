@@ -10,10 +10,11 @@
 //   BM_BattleFrame/N  one whole engine frame (physics steps due, updates, skeletons, tweens,
 //                     routines, late update).
 //   BM_SeekScan/N     the seek part of that frame alone, through the same call the seek step
-//                     makes: the enemy layers gathered once, then every warrior's nearest live
-//                     enemy among the other side's N/2 units.
-// The rest of the frame is BM_BattleFrame - BM_SeekScan. The seek grows with N^2 (each query
-// returns the other side's N/2 colliders); the rest about linearly.
+//                     makes: the enemy layers gathered once (and bucketed), then every
+//                     warrior's nearest live enemy found by the ring search of the grid.
+//   BM_SeekScanPlain/N  the same seek by the plain walk over the other side's N/2 units, the
+//                     algorithm the grid search answers as: it grows with N^2.
+// The rest of the frame is BM_BattleFrame - BM_SeekScan.
 //
 // Walking speeds are lowered to 0.01 so that the two halves do not meet while the benchmark
 // runs; what a frame costs does not depend on how fast the units walk.
@@ -94,7 +95,21 @@ void BM_SeekScan(benchmark::State& state) {
     }
 }
 
+void BM_SeekScanPlain(benchmark::State& state) {
+    Battle battle(static_cast<int>(state.range(0)));
+    UnitLookup& lookup = UnitLookup::Current();
+    for (auto _ : state) {
+        lookup.Invalidate();
+        for (Warrior* w : battle.warriors) {
+            const eng::Vector3 p = w->point->position();
+            benchmark::DoNotOptimize(
+                lookup.SeekPlain({p.x, p.y}, 100.f, w->transform().position(), w->enemyLayer, w->faction));
+        }
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_BattleFrame)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeekScan)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeekScanPlain)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -366,6 +368,122 @@ TEST_F(WarriorTest, NothingInRangeMeansTheQueryFindsNothing) {
     }
     EXPECT_GT(skipped, 100);
     EXPECT_FALSE(lookup.AnyWithin({0.f, 0.f}, 1.f, 1 << Layers::kAlly));
+}
+
+}  // namespace
+
+namespace {
+
+// The grid search over random lanes against the plain walk over the whole gathered list and
+// against the plain algorithm over the query itself: lanes long and short, crowds thick and
+// thin, positions on a coarse lattice (so that many enemies stand at exactly the same distance:
+// ties), heights in z, corpses and friends on enemy layers, warriors far outside the crowd.
+TEST_F(WarriorTest, TheGridSeekAgreesWithThePlainWalkOnRandomLanes) {
+    LoadMain();
+    UnitLookup& lookup = UnitLookup::Current();
+    struct Lane {
+        float length, height, step;
+        int units;
+        bool depth;
+    };
+    int compared = 0, ties = 0;
+    eng::Rng rng(20260);
+    for (const Lane lane : {Lane{20.f, 1.f, 0.25f, 300, false}, Lane{60.f, 6.f, 0.5f, 500, true},
+                            Lane{4.f, 0.5f, 0.125f, 200, false}, Lane{90.f, 2.f, 0.f, 400, true},
+                            Lane{10.f, 10.f, 1.f, 150, false}}) {
+        std::vector<Warrior*> all;
+        for (int i = 0; i < lane.units; ++i) {
+            const bool red = rng.Range(0, 2) == 1;
+            auto coord = [&](float extent) {
+                const float v = rng.Range(-extent / 2.f, extent / 2.f);
+                return lane.step > 0.f ? std::round(v / lane.step) * lane.step : v;
+            };
+            const Vector3 at{coord(lane.length), coord(lane.height), lane.depth ? coord(2.f) : 0.f};
+            const int layer = rng.Range(0, 10) == 0 ? (red ? Layers::kAlly : Layers::kEnemy) : -1;
+            Warrior* w = Spawn({.faction = red ? Faction::Red : Faction::Blue, .at = at, .layer = layer});
+            w->isDie = rng.Range(0, 8) == 0;
+            all.push_back(w);
+        }
+        RunFrames(1);
+        lookup.Invalidate();
+        for (Warrior* w : all) {
+            const Vector3 self = w->transform().position();
+            const Vector3 p = w->point->position();
+            const UnitLookup::SeekResult grid = lookup.Seek({p.x, p.y}, 100.f, self, w->enemyLayer, w->faction);
+            const UnitLookup::SeekResult plain = lookup.SeekPlain({p.x, p.y}, 100.f, self, w->enemyLayer, w->faction);
+            ASSERT_EQ(grid.found, plain.found);
+            // Bit for bit: the same collider, not merely one as near.
+            EXPECT_EQ(std::bit_cast<uint32_t>(grid.direction.x), std::bit_cast<uint32_t>(plain.direction.x));
+            EXPECT_EQ(std::bit_cast<uint32_t>(grid.direction.y), std::bit_cast<uint32_t>(plain.direction.y));
+            EXPECT_EQ(std::bit_cast<uint32_t>(grid.direction.z), std::bit_cast<uint32_t>(plain.direction.z));
+            EXPECT_EQ(grid.last, plain.last);
+
+            // The plain algorithm over the query, with its tie count.
+            const std::vector<eng::Collider2D*> hits = eng::Physics2D::OverlapCircleAll({p.x, p.y}, 100.f, w->enemyLayer);
+            if (hits.empty()) continue;
+            Vector3 direction = hits[0]->transform().position() - self;
+            float best = 100.f;
+            int atBest = 0;
+            for (eng::Collider2D* c : hits) {
+                Unit* u = c->GetComponentInParent<Unit>();
+                if (u->faction == w->faction || u->isDie) continue;
+                const float d = Vector3::Distance(c->transform().position(), self);
+                if (d < best) atBest = 0;
+                if (d <= best) {
+                    best = d;
+                    direction = c->transform().position() - self;
+                    ++atBest;
+                }
+            }
+            ties += atBest > 1 ? 1 : 0;
+            EXPECT_EQ(grid.direction, direction);
+            ++compared;
+        }
+        // Warriors far off the crowd, on every side: the rings start at the grid's edge.
+        for (int i = 0; i < 40; ++i) {
+            const Vector3 self{rng.Range(-90.f, 90.f), rng.Range(-40.f, 40.f), 0.f};
+            const Faction side = i % 2 == 0 ? Faction::Blue : Faction::Red;
+            const int mask = side == Faction::Blue ? Layers::kBlueEnemyMask : Layers::kRedEnemyMask;
+            const UnitLookup::SeekResult grid = lookup.Seek({self.x, self.y}, 100.f, self, mask, side);
+            const UnitLookup::SeekResult plain = lookup.SeekPlain({self.x, self.y}, 100.f, self, mask, side);
+            EXPECT_EQ(grid.found, plain.found);
+            EXPECT_EQ(grid.direction, plain.direction);
+        }
+        for (Warrior* w : all) eng::Destroy(&w->gameObject());
+        RunFrames(1);
+    }
+    EXPECT_GT(compared, 1000);
+    EXPECT_GT(ties, 50) << "the lanes must hold ties for the test to mean anything";
+}
+
+// The crowding scan read from the gathered lane against the query it replaces.
+TEST_F(WarriorTest, TheGatheredCrowdScanFindsWhatTheQueryFinds) {
+    LoadMain();
+    UnitLookup& lookup = UnitLookup::Current();
+    eng::Rng rng(77);
+    for (int i = 0; i < 500; ++i) {
+        const bool red = rng.Range(0, 2) == 1;
+        const Vector3 at{std::round(rng.Range(-8.f, 8.f) * 8.f) / 8.f, std::round(rng.Range(-1.f, 1.f) * 8.f) / 8.f, 0.f};
+        Warrior* w = Spawn({.faction = red ? Faction::Red : Faction::Blue, .at = at});
+        if (i % 7 == 0) w->transform().SetLocalScale({rng.Range(-2.f, 2.f), rng.Range(0.5f, 2.f), 1.f});
+    }
+    RunFrames(1);
+    lookup.Invalidate();
+    int crowded = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const eng::Vector2 p{rng.Range(-10.f, 10.f), rng.Range(-2.f, 2.f)};
+        const float r = i % 3 == 0 ? 0.3f : rng.Range(0.f, 1.f);
+        for (const int layer : {Layers::kAlly, Layers::kEnemy}) {
+            const UnitLookup::CrowdResult got = lookup.Crowd(p, r, 1 << layer);
+            const std::vector<eng::Collider2D*> hits = eng::Physics2D::OverlapCircleAll(p, r, 1 << layer);
+            ASSERT_EQ(got.count, std::min<int>(static_cast<int>(hits.size()), 2)) << p.x << ", " << p.y << " r " << r;
+            if (hits.size() >= 2) {
+                EXPECT_EQ(got.secondY, hits[1]->transform().position().y);
+                ++crowded;
+            }
+        }
+    }
+    EXPECT_GT(crowded, 500);
 }
 
 }  // namespace
