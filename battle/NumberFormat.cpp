@@ -70,7 +70,8 @@ std::string FormatFixed(double value, int decimals) {
 std::string NumberFormat::FormatNumber(double num) {
     static constexpr std::array<const char*, 5> kSuffixes{"", "K", "M", "B", "T"};
     int step = 0;
-    if (num >= 1000) {
+    // Infinity divided by a thousand is still infinity: no suffix would make it smaller.
+    if (num >= 1000 && std::isfinite(num)) {
         // The test uses the unrounded value: 999.6 stays unscaled and prints as 1000.
         for (int i = 0; i < 4; ++i) {
             num /= 1000;

@@ -19,6 +19,11 @@ endif()
 # ends the process, so that a fault fails its test instead of scrolling past in the log.
 if(GORRAN_SANITIZE)
   set(sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  if(GORRAN_FUZZ)
+    # The fuzz build: every object carries libFuzzer's coverage too. UBSan's "function" check
+    # goes: with coverage on, clang 14 cannot emit it for the routines' coroutines.
+    list(APPEND sanitize_flags -fsanitize=fuzzer-no-link -fno-sanitize=function)
+  endif()
   add_compile_options(${sanitize_flags})
   add_link_options(${sanitize_flags})
 endif()

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/support/CaseName.h"
 
 namespace {
@@ -31,7 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Formatted{0.125, "0.13"}, Formatted{10.25, "10.3"}, Formatted{99.95, "100"},
                       Formatted{100.5, "101"}, Formatted{760, "760"}, Formatted{40500, "40.5K"},
                       Formatted{121500, "122K"}, Formatted{999'999, "1000K"}, Formatted{1'785'063, "1.79M"},
-                      Formatted{4.56e9, "4.56B"}),
+                      Formatted{4.56e9, "4.56B"},
+                      // found by fuzzing: infinity took a suffix ("InfinityT")
+                      Formatted{INFINITY, "Infinity"}, Formatted{-INFINITY, "-Infinity"}),
     [](const auto& info) { return eng::test::NumberName(info.param.num); });
 
 }  // namespace
