@@ -1,0 +1,232 @@
+// The program as a user runs it, in a child process: what it prints, how it exits, and what
+// its preference store holds afterwards, also when it is killed at any moment.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <random>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode = -1;  // -1 when killed
+    int signal = 0;
+    std::string out, err;
+};
+
+// Runs gorran with `args`; `inChild` runs in the child before exec (limits, signals). With
+// `killAfter`, the child gets SIGKILL then, if it is still running.
+Outcome Gorran(const std::vector<std::string>& args, std::optional<std::chrono::milliseconds> killAfter = std::nullopt,
+           const std::function<void()>& inChild = {}) {
+    const fs::path dir = fs::temp_directory_path();
+    const std::string tag = std::to_string(::getpid()) + "-" + std::to_string(std::rand());
+    const fs::path outFile = dir / ("gorran-out-" + tag), errFile = dir / ("gorran-err-" + tag);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        if (inChild) inChild();
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(GORRAN_PROGRAM));
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(GORRAN_PROGRAM, argv.data());
+        _exit(127);
+    }
+    Outcome run;
+    int status = 0;
+    if (killAfter) {
+        const auto until = std::chrono::steady_clock::now() + *killAfter;
+        while (std::chrono::steady_clock::now() < until && ::waitpid(child, &status, WNOHANG) == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        if (::waitpid(child, &status, WNOHANG) == 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+        }
+    } else {
+        ::waitpid(child, &status, 0);
+    }
+    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+    auto slurp = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    run.out = slurp(outFile);
+    run.err = slurp(errFile);
+    fs::remove(outFile);
+    fs::remove(errFile);
+    return run;
+}
+
+// A read-only look at a store file, as another tool would take it.
+class Store {
+public:
+    explicit Store(const fs::path& p) {
+        EXPECT_EQ(sqlite3_open_v2(p.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    }
+    ~Store() { sqlite3_close(db_); }
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+    std::optional<std::string> Text(const std::string& sql) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) return std::nullopt;
+        std::optional<std::string> out;
+        if (sqlite3_step(s) == SQLITE_ROW && sqlite3_column_type(s, 0) != SQLITE_NULL) {
+            out = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        }
+        sqlite3_finalize(s);
+        return out;
+    }
+    std::optional<std::string> Value(const std::string& key) {
+        return Text("SELECT value FROM prefs WHERE key = '" + key + "'");
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class Program : public ::testing::Test {
+protected:
+    Program() {
+        dir_ = fs::temp_directory_path() / ("gorran-program-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        prefs_ = dir_ / "prefs.sqlite3";
+    }
+    ~Program() override { fs::remove_all(dir_); }
+    fs::path dir_, prefs_;
+};
+
+long long Number(const std::optional<std::string>& v, long long absent) { return v ? std::stoll(*v) : absent; }
+
+// Killed with SIGKILL at varied moments of a headless run, the game leaves a store that passes
+// its integrity check, where no counter went back and every result the run printed is kept.
+TEST_F(Program, AKilledRunLosesNothingItPrinted) {
+    std::mt19937 rng(17);
+    long long coins = 5, plays = 0, furthest = 1;
+    int printed = 0, killed = 0;
+    // A three-battle run takes about a third of a second: the kills fall all through it, from
+    // the store's creation to the last result.
+    for (int i = 0; i < 12; ++i) {
+        const auto after = std::chrono::milliseconds(std::uniform_int_distribution<int>(5, 320)(rng));
+        const Outcome run = Gorran({"play", "--headless", "--battles", "3", "--seed", std::to_string(i), "--prefs", prefs_.string()},
+                               after);
+        ASSERT_TRUE(run.signal == SIGKILL || run.exitCode == 0) << run.err;
+        killed += run.signal == SIGKILL ? 1 : 0;
+        long long banked = 0;
+        int battles = 0;
+        const std::regex line("battle [0-9]+ .* ([0-9]+) coins banked");
+        for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), line); it != std::sregex_iterator(); ++it) {
+            banked += std::stoll((*it)[1]);
+            ++battles;
+        }
+        printed += battles;
+        if (!fs::exists(prefs_)) {
+            EXPECT_EQ(battles, 0);
+            continue;
+        }
+        Store store(prefs_);
+        ASSERT_EQ(store.Text("PRAGMA integrity_check"), "ok") << "kill " << i;
+        const long long nowCoins = Number(store.Value("Coin"), 5);
+        const long long nowPlays = Number(store.Value("Number Play"), 0);
+        const long long nowFurthest = Number(store.Value("BattleEnemyInTimeLine"), 1);
+        // The bot buys nothing: coins only grow, by at least what the run said it banked.
+        EXPECT_GE(nowCoins, coins + banked) << "kill " << i << " after " << after.count() << " ms";
+        EXPECT_GE(nowPlays, plays + battles) << "kill " << i;
+        EXPECT_GE(nowFurthest, furthest) << "kill " << i;
+        coins = nowCoins;
+        plays = nowPlays;
+        furthest = nowFurthest;
+    }
+    EXPECT_GT(printed, 0) << "no kill came late enough to follow a result";
+    EXPECT_GE(killed, 4) << "too few runs were killed for the test to mean anything";
+}
+
+// The store cannot grow (a full disk): the run says which changes were not saved and fails.
+TEST_F(Program, UnsavedChangesAtTheEndAreNamedAndFailTheRun) {
+    const Outcome run = Gorran({"play", "--headless", "--battles", "1", "--prefs", prefs_.string()}, std::nullopt, [] {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit cap{};
+        getrlimit(RLIMIT_FSIZE, &cap);
+        cap.rlim_cur = 24 * 1024;
+        setrlimit(RLIMIT_FSIZE, &cap);
+    });
+    EXPECT_EQ(run.exitCode, 4) << run.err;
+    EXPECT_NE(run.err.find("changes could not be saved to the preference store: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("\"Coin\""), std::string::npos) << run.err;
+}
+
+// A store the user named but that cannot be used stops the program before it plays.
+TEST_F(Program, ANamedStoreThatCannotBeUsedStopsTheProgram) {
+    struct Case {
+        const char* name;
+        std::function<fs::path(const fs::path&)> make;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"directory", [](const fs::path& d) { fs::create_directories(d / "store"); return d / "store"; }, "cannot be opened"},
+        {"under a file",
+         [](const fs::path& d) {
+             std::ofstream(d / "file") << "x";
+             return d / "file" / "prefs.sqlite3";
+         },
+         "cannot create its directory"},
+        {"another program's database",
+         [](const fs::path& d) {
+             sqlite3* db = nullptr;
+             sqlite3_open((d / "notes.db").c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('keep')", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+             return d / "notes.db";
+         },
+         "is not a preference store of this game"},
+    };
+    for (const Case& c : cases) {
+        const fs::path path = c.make(dir_);
+        const Outcome run = Gorran({"play", "--headless", "--battles", "1", "--prefs", path.string()});
+        EXPECT_EQ(run.exitCode, 1) << c.name << ": " << run.err;
+        EXPECT_NE(run.err.find("gorran: --prefs: "), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_EQ(run.out.find("battle 1"), std::string::npos) << c.name;
+    }
+    Store notes(dir_ / "notes.db");
+    EXPECT_EQ(notes.Text("SELECT body FROM notes"), "keep");
+    EXPECT_EQ(notes.Text("PRAGMA journal_mode"), "delete");
+}
+
+// A screenshot is never written over a pipe: the program refuses before it plays.
+TEST_F(Program, AScreenshotOverAPipeIsRefused) {
+    const fs::path pipe = dir_ / "shot.png";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const Outcome run = Gorran({"play", "--screenshot", pipe.string(), "--frames", "2", "--prefs", prefs_.string()});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    if (GORRAN_HAS_WINDOW_BUILD) {
+        EXPECT_NE(run.err.find("is a named pipe"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo);
+}
+
+}  // namespace
