@@ -18,22 +18,6 @@ constexpr float kEverywhere = 1e18f;
 // so that rounding in the test can never admit a collider the query would miss.
 constexpr float kInsideMargin = 0.01f;
 
-// How far the shape reaches from its centre, rounded up: the scale rule of the colliders (a
-// circle grows by the larger of |sx| and |sy|) and, for a box, its half diagonal whatever its
-// turn.
-float Reach(const eng::Collider2D& c) {
-    const eng::Vector3 s = c.transform().lossyScale();
-    const float scale = std::max(std::abs(s.x), std::abs(s.y));
-    float reach = 0.f;
-    if (const auto* circle = dynamic_cast<const eng::CircleCollider2D*>(&c)) {
-        reach = circle->radius() * scale;
-    } else if (const auto* box = dynamic_cast<const eng::BoxCollider2D*>(&c)) {
-        reach = 0.5f * box->size().magnitude() * scale;
-    } else {
-        return INFINITY;  // a shape this code does not know: always asked about
-    }
-    return reach * 1.001f + kInsideMargin;
-}
 }  // namespace
 
 Unit* UnitLookup::Resolve(eng::Collider2D& collider) {
@@ -56,6 +40,45 @@ void UnitLookup::Shutdown() {
     entries_.clear();
     gathered_.clear();
     hits_.clear();
+    all_ = {};
+}
+
+const UnitLookup::Snapshot& UnitLookup::All() {
+    const int frame = eng::Time::frameCount();
+    if (all_.frame == frame && all_.changes == changes_) return all_;
+    all_.frame = frame;
+    all_.changes = changes_;
+    all_.items.clear();
+    // Every layer at once: one walk of the physics world serves every mask asked this frame.
+    eng::Physics2D::OverlapCircleNonAlloc({0.f, 0.f}, kEverywhere, hits_, ~0);
+    all_.items.reserve(hits_.size());
+    for (eng::Collider2D* c : hits_) {
+        Snapshot::Item item;
+        item.unit = Find(*c);
+        item.layer = c->gameObject().layer;
+        const eng::Transform& t = c->transform();
+        item.position = t.position();
+        const eng::Vector2 centre = c->WorldCenter();
+        item.x = centre.x;
+        item.y = centre.y;
+        // The crowd scan repeats the query's own test on the shape as the query holds it: a
+        // circle's centre and radius, computed as the physics world computes them. With an
+        // offset the centre would turn with the unit's facing during the frame: not kept.
+        const eng::Vector3 sc = t.lossyScale();
+        const float scale = std::max(std::fabs(sc.x), std::fabs(sc.y));
+        if (const auto* circle = dynamic_cast<const eng::CircleCollider2D*>(c)) {
+            item.radius = c->offset() == eng::Vector2{0.f, 0.f} ? std::fabs(circle->radius()) * scale : NAN;
+            item.reach = std::fabs(circle->radius()) * scale * 1.001f + kInsideMargin;
+        } else if (const auto* box = dynamic_cast<const eng::BoxCollider2D*>(c)) {
+            item.radius = NAN;
+            item.reach = 0.5f * box->size().magnitude() * scale * 1.001f + kInsideMargin;
+        } else {
+            item.radius = NAN;
+            item.reach = INFINITY;  // a shape this code does not know: always asked about
+        }
+        all_.items.push_back(item);
+    }
+    return all_;
 }
 
 UnitLookup::Gathered& UnitLookup::Gather(int mask) {
@@ -69,73 +92,77 @@ UnitLookup::Gathered& UnitLookup::Gather(int mask) {
     }
     const int frame = eng::Time::frameCount();
     if (g->frame == frame && g->changes == changes_) return *g;
+    const Snapshot& all = All();
     g->frame = frame;
     g->changes = changes_;
     g->live[0].clear();
     g->live[1].clear();
-    g->byX.clear();
-    g->maxReach = 0.f;
     g->last = nullptr;
     g->circles = true;
-    shapeScratch_.clear();
-
-    eng::Physics2D::OverlapCircleNonAlloc({0.f, 0.f}, kEverywhere, hits_, mask);
-    g->empty = hits_.empty();
-    if (g->empty) return *g;
-    g->first = hits_.front()->transform().position();
+    g->empty = true;
+    g->finite = true;
     g->minX = g->minY = INFINITY;
     g->maxX = g->maxY = -INFINITY;
-    g->finite = true;
-    for (size_t rank = 0; rank < hits_.size(); ++rank) {
-        eng::Collider2D* c = hits_[rank];
-        Unit* u = Find(*c);
-        g->last = u;
-        const eng::Vector2 centre = c->WorldCenter();
-        // The crowd scan repeats the query's own test on the shape as the query holds it: a
-        // circle's centre and radius, computed as the physics world computes them. With an
-        // offset the centre would turn with the unit's facing during the frame: not kept.
-        const auto* circle = dynamic_cast<const eng::CircleCollider2D*>(c);
-        if (circle != nullptr && c->offset() == eng::Vector2{0.f, 0.f}) {
-            const eng::Vector3 sc = c->transform().lossyScale();
-            const float r = std::fabs(circle->radius()) * std::max(std::fabs(sc.x), std::fabs(sc.y));
-            shapeScratch_.push_back({centre.x, centre.y, r, c->transform().position().y, static_cast<uint32_t>(rank)});
-        } else {
-            g->circles = false;
-        }
-        if (!std::isfinite(centre.x) || !std::isfinite(centre.y)) {
+    shapeScratch_.clear();
+    uint32_t rank = 0;
+    // The mask's colliders are the snapshot's on its layers, in the same (creation) order.
+    for (const Snapshot::Item& item : all.items) {
+        if (item.layer < 0 || item.layer > 31 || ((static_cast<unsigned>(mask) >> item.layer) & 1u) == 0) continue;
+        if (g->empty) g->first = item.position;
+        g->empty = false;
+        g->last = item.unit;
+        const uint32_t at = rank++;
+        if (!std::isfinite(item.x) || !std::isfinite(item.y)) {
             g->finite = false;
             continue;
         }
-        g->minX = std::min(g->minX, centre.x);
-        g->maxX = std::max(g->maxX, centre.x);
-        g->minY = std::min(g->minY, centre.y);
-        g->maxY = std::max(g->maxY, centre.y);
-        const float reach = Reach(*c);
-        g->byX.push_back({centre.x, centre.y, reach});
-        g->maxReach = std::max(g->maxReach, reach);
+        if (!(item.radius >= 0.f)) g->circles = false;
+        g->minX = std::min(g->minX, item.x);
+        g->maxX = std::max(g->maxX, item.x);
+        g->minY = std::min(g->minY, item.y);
+        g->maxY = std::max(g->maxY, item.y);
+        shapeScratch_.push_back({item.x, item.y, item.radius, item.reach, item.position.y, at});
+        const Unit* u = item.unit;
         if (u == nullptr || u->isDie) continue;
-        const eng::Vector3 at = c->transform().position();
-        if (u->faction != Faction::Blue) g->live[0].push(at);
-        if (u->faction != Faction::Red) g->live[1].push(at);
+        if (u->faction != Faction::Blue) g->live[0].push(item.position);
+        if (u->faction != Faction::Red) g->live[1].push(item.position);
     }
     for (int side = 0; side < 2; ++side) {
         g->liveCount[side] = g->live[side].x.size();
         g->liveGrid[side].Build(g->live[side], g->liveCount[side]);
         g->live[side].Pad();
     }
-    std::sort(g->byX.begin(), g->byX.end(), [](const Bound& a, const Bound& b) { return a.x < b.x; });
-    if (g->circles && g->finite) BuildShapes(*g, shapeScratch_);
+    BuildShapes(*g, shapeScratch_);
     return *g;
 }
 
 namespace {
-// Cells of side `cell` from `origin`, `n` of them: the cell of `v`, clamped into the grid.
+// Cells of side `cell` from `origin`, `n` of them: the cell of `v`, clamped into the grid. Each
+// step is monotonic in v, so a point below another never lands in a later cell.
 int32_t CellOf(float v, float origin, float inv, int32_t n) {
     const float f = std::floor((v - origin) * inv);
     if (!(f >= 0.f)) return 0;
     return f >= static_cast<float>(n - 1) ? n - 1 : static_cast<int32_t>(f);
 }
 }  // namespace
+
+// Every shape whose centre may lie within `reach` of `point` (the cells of that square, widened
+// by the grid's margin against rounding); `visit` returns false to stop.
+template <class Visit>
+void UnitLookup::ForEachNear(const ShapeGrid& sg, eng::Vector2 point, float reach, Visit&& visit) {
+    if (sg.nx == 0) return;
+    const float d = reach + sg.margin;
+    const int32_t x0 = CellOf(point.x - d, sg.ox, sg.inv, sg.nx), x1 = CellOf(point.x + d, sg.ox, sg.inv, sg.nx);
+    const int32_t y0 = CellOf(point.y - d, sg.oy, sg.inv, sg.ny), y1 = CellOf(point.y + d, sg.oy, sg.inv, sg.ny);
+    for (int32_t cy = y0; cy <= y1; ++cy) {
+        for (int32_t cx = x0; cx <= x1; ++cx) {
+            const size_t c = static_cast<size_t>(cy) * sg.nx + cx;
+            for (uint32_t e = sg.start[c], end = sg.start[c + 1]; e < end; ++e) {
+                if (!visit(sg.shapes[e])) return;
+            }
+        }
+    }
+}
 
 void UnitLookup::EnemyGrid::Build(const Candidates& c, size_t n) {
     start.clear();
@@ -198,6 +225,7 @@ void UnitLookup::BuildShapes(Gathered& g, const std::vector<ShapeGrid::Shape>& a
     sg.start.clear();
     sg.nx = sg.ny = 0;
     sg.maxR = 0.f;
+    sg.maxReach = 0.f;
     if (all.empty()) return;
     float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
     for (const auto& e : all) {
@@ -205,15 +233,15 @@ void UnitLookup::BuildShapes(Gathered& g, const std::vector<ShapeGrid::Shape>& a
         maxX = std::max(maxX, e.x);
         minY = std::min(minY, e.y);
         maxY = std::max(maxY, e.y);
-        sg.maxR = std::max(sg.maxR, e.r);
+        if (e.r >= 0.f) sg.maxR = std::max(sg.maxR, e.r);
+        sg.maxReach = std::max(sg.maxReach, e.reach);
     }
-    if (!std::isfinite(sg.maxR)) {
-        g.circles = false;
-        return;
-    }
+    if (!std::isfinite(sg.maxR)) g.circles = false;
     const float w = maxX - minX, h = maxY - minY;
     const size_t n = all.size();
-    sg.cell = std::max({0.5f, 2.f * sg.maxR, w / 4096.f, h / 4096.f});
+    // About the reach of a unit: a scan around one reads a few cells of a few colliders each.
+    const float typical = std::isfinite(sg.maxReach) ? sg.maxReach : sg.maxR;
+    sg.cell = std::max({0.25f, typical, w / 4096.f, h / 4096.f});
     while (true) {
         sg.nx = static_cast<int32_t>(w / sg.cell) + 1;
         sg.ny = static_cast<int32_t>(h / sg.cell) + 1;
@@ -223,6 +251,7 @@ void UnitLookup::BuildShapes(Gathered& g, const std::vector<ShapeGrid::Shape>& a
     sg.ox = minX;
     sg.oy = minY;
     sg.inv = 1.f / sg.cell;
+    sg.margin = sg.cell * 1e-3f + 1e-5f * (std::fabs(minX) + std::fabs(minY) + w + h + 1.f);
     const size_t cells = static_cast<size_t>(sg.nx) * static_cast<size_t>(sg.ny);
     sg.start.assign(cells + 1, 0);
     std::vector<uint32_t> at(n);
@@ -239,17 +268,18 @@ void UnitLookup::BuildShapes(Gathered& g, const std::vector<ShapeGrid::Shape>& a
 
 bool UnitLookup::AnyWithin(eng::Vector2 point, float radius, int mask) {
     const Gathered& g = Gather(mask);
+    if (g.empty) return false;
     if (!g.finite) return true;
-    if (g.byX.empty()) return false;
+    const ShapeGrid& sg = g.shapes;
     const float r = std::max(radius, 0.f) * 1.001f + kInsideMargin;
-    if (!std::isfinite(g.maxReach) || !std::isfinite(r)) return true;
-    const float from = point.x - r - g.maxReach;
-    auto it = std::lower_bound(g.byX.begin(), g.byX.end(), from, [](const Bound& b, float x) { return b.x < x; });
-    for (; it != g.byX.end() && it->x <= point.x + r + g.maxReach; ++it) {
-        const float dx = it->x - point.x, dy = it->y - point.y, rr = r + it->reach;
-        if (dx * dx + dy * dy <= rr * rr) return true;
-    }
-    return false;
+    if (!std::isfinite(sg.maxReach) || !std::isfinite(r) || !std::isfinite(point.x) || !std::isfinite(point.y)) return true;
+    bool any = false;
+    ForEachNear(sg, point, r + sg.maxReach, [&](const ShapeGrid::Shape& s) {
+        const float dx = s.x - point.x, dy = s.y - point.y, rr = r + s.reach;
+        if (dx * dx + dy * dy <= rr * rr) any = true;
+        return !any;
+    });
+    return any;
 }
 
 bool UnitLookup::Covers(const Gathered& g, eng::Vector2 point, float radius) {
@@ -356,25 +386,28 @@ UnitLookup::CrowdResult UnitLookup::Crowd(eng::Vector2 point, float radius, int 
     }
     if (std::isnan(radius) || std::isnan(point.x) || std::isnan(point.y)) return out;
     const ShapeGrid& sg = g.shapes;
-    if (sg.nx == 0) return out;
     const float r = std::max(radius, 0.f);
     const float qx = point.x, qy = point.y;
-    const float reach = r + sg.maxR;
-    // One cell more each way than the reach asks: rounding in a cell number never hides one.
-    auto lo = [](float v, float o, float inv, int32_t n) { return std::max(0, CellOf(v, o, inv, n) - 1); };
-    auto hi = [](float v, float o, float inv, int32_t n) { return std::min(n - 1, CellOf(v, o, inv, n) + 1); };
-    if (!std::isfinite(reach)) return out;
-    const int32_t x0 = lo(qx - reach, sg.ox, sg.inv, sg.nx), x1 = hi(qx + reach, sg.ox, sg.inv, sg.nx);
-    const int32_t y0 = lo(qy - reach, sg.oy, sg.inv, sg.ny), y1 = hi(qy + reach, sg.oy, sg.inv, sg.ny);
-    // A point far off the grid reads its edge cells, which the clamping gives: harmless, as the
-    // exact test below decides.
+    if (!std::isfinite(r + sg.maxR) || !std::isfinite(qx) || !std::isfinite(qy)) {
+        const int n = eng::Physics2D::OverlapCircleNonAlloc(point, radius, hits_, mask);
+        out.count = std::min(n, 2);
+        if (n >= 2) out.secondY = hits_[1]->transform().position().y;
+        return out;
+    }
     uint32_t first = UINT32_MAX, second = UINT32_MAX;
     float firstY = 0.f, secondY = 0.f;
+    if (sg.nx == 0) return out;
+    const float d = r + sg.maxR + sg.margin;
+    const int32_t x0 = CellOf(qx - d, sg.ox, sg.inv, sg.nx), x1 = CellOf(qx + d, sg.ox, sg.inv, sg.nx);
+    const int32_t y0 = CellOf(qy - d, sg.oy, sg.inv, sg.ny), y1 = CellOf(qy + d, sg.oy, sg.inv, sg.ny);
     for (int32_t cy = y0; cy <= y1; ++cy) {
         for (int32_t cx = x0; cx <= x1; ++cx) {
             const size_t c = static_cast<size_t>(cy) * sg.nx + cx;
+            // A cell holds its colliders in the query's order: past the second found so far,
+            // nothing of this cell can be among the first two.
             for (uint32_t e = sg.start[c], end = sg.start[c + 1]; e < end; ++e) {
                 const ShapeGrid::Shape& s = sg.shapes[e];
+                if (s.rank > second) break;
                 // The query's own test of a circle (Physics2DWorld's Reaches).
                 const float dx = qx - s.x, dy = qy - s.y, rr = s.r + r;
                 if (!(dx * dx + dy * dy <= rr * rr)) continue;

@@ -108,10 +108,6 @@ private:
             while (x.size() % kBlock != 0) push({kNowhere, kNowhere, kNowhere});
         }
     };
-    // A collider's centre and a radius its shape never reaches past.
-    struct Bound {
-        float x, y, reach;
-    };
     // The live enemies of one side by cell: cell c holds entries start[c] to start[c + 1] - 1,
     // each with its place in the query's order.
     struct EnemyGrid {
@@ -123,16 +119,31 @@ private:
         std::vector<uint32_t> index;
         void Build(const Candidates& c, size_t n);
     };
-    // Every collider of a mask by cell, with the shape the query tests: circles only.
+    // Every collider of a mask by cell: its centre, the radius the query tests for a circle
+    // (NaN for any other shape), a radius the shape never reaches past, its transform's y and
+    // its place in the query's order.
     struct ShapeGrid {
-        float ox = 0, oy = 0, cell = 1, inv = 1, maxR = 0;
+        float ox = 0, oy = 0, cell = 1, inv = 1, maxR = 0, maxReach = 0, margin = 0;
         int32_t nx = 0, ny = 0;
         std::vector<uint32_t> start;
         struct Shape {
-            float x, y, r, posY;
+            float x, y, r, reach, posY;
             uint32_t rank;
         };
         std::vector<Shape> shapes;
+    };
+    // Every collider on any layer, as of one frame: what each mask's list is filtered from.
+    struct Snapshot {
+        int frame = -1;
+        uint64_t changes = 0;
+        struct Item {
+            Unit* unit = nullptr;
+            int layer = 0;
+            eng::Vector3 position;
+            float x = 0, y = 0;  // the shape's centre
+            float radius = 0, reach = 0;
+        };
+        std::vector<Item> items;
     };
     // Every collider on one mask, as of one frame.
     struct Gathered {
@@ -147,8 +158,6 @@ private:
         Candidates live[2];                             // live units not of side [Blue, Red]
         size_t liveCount[2] = {0, 0};                   // before padding
         EnemyGrid liveGrid[2];
-        std::vector<Bound> byX;                         // every collider, by centre x
-        float maxReach = 0;
         bool circles = true;  // every collider is a circle: the crowd scan may read `shapes`
         ShapeGrid shapes;
     };
@@ -157,6 +166,9 @@ private:
     static void NearestPlain(const Candidates& c, const eng::Vector3& self, float radius, SeekResult& r);
     static void Nearest(const EnemyGrid& g, const eng::Vector3& self, float radius, SeekResult& r);
     static void BuildShapes(Gathered& g, const std::vector<ShapeGrid::Shape>& all);
+    const Snapshot& All();
+    template <class Visit>
+    static void ForEachNear(const ShapeGrid& sg, eng::Vector2 point, float reach, Visit&& visit);
     // Whether the gathered list may answer a seek from `point`: every centre inside the circle.
     [[nodiscard]] static bool Covers(const Gathered& g, eng::Vector2 point, float radius);
     SeekResult SeekByQuery(eng::Vector2 point, float radius, const eng::Vector3& self, int mask, Faction side);
@@ -165,5 +177,6 @@ private:
     std::vector<Gathered> gathered_;
     std::vector<eng::Collider2D*> hits_;
     std::vector<ShapeGrid::Shape> shapeScratch_;
+    Snapshot all_;
     uint64_t changes_ = 0;
 };

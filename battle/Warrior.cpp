@@ -67,28 +67,31 @@ void Warrior::Start() {
 }
 
 void Warrior::Update() {
+    const eng::Vector3 self = transform().position();
     GameController* game = GameController::Instance();
     if (game != nullptr && game->isEndGame) {
         if (rb) rb->velocity = {};
     } else {
         if (!isDie) {
+            // Taken before the facing below turns the unit (and with it the scan origin).
+            const eng::Vector2 origin = ScanOrigin();
             if (isTargeting) {
                 if (rb) rb->velocity = {};
             } else {
-                Movement();
+                Movement(self, origin);
             }
-            PressTheAttack();
+            PressTheAttack(self, origin);
         }
         if (Unit* e = enemy.Get()) {
-            const bool right = e->transform().position().x > transform().position().x;
+            const bool right = e->transform().position().x > self.x;
             transform().SetLocalScale({right ? 1.f : -1.f, 1.f, 1.f});
         }
     }
-    ApplyDrawOrder();
+    ApplyDrawOrder(self.y);
 }
 
-void Warrior::ApplyDrawOrder() {
-    const int order = SortingOrderFor(transform().position().y);
+void Warrior::ApplyDrawOrder(float y) {
+    const int order = SortingOrderFor(y);
     if (eng::Renderer* r = renderer_.Get()) r->sortingOrder = order;
     if (eng::Canvas* c = canvas_.Get()) c->SetSortingOrder(order + 1);
 }
@@ -102,10 +105,8 @@ eng::Vector2 Warrior::ScanOrigin() const {
     return XY(point ? point->position() : transform().position());
 }
 
-void Warrior::Movement() {
-    const eng::Vector2 origin = ScanOrigin();
-    const UnitLookup::SeekResult seek =
-        Lookup().Seek(origin, kSeekRadius, transform().position(), enemyLayer, faction);
+void Warrior::Movement(const eng::Vector3& self, eng::Vector2 origin) {
+    const UnitLookup::SeekResult seek = Lookup().Seek(origin, kSeekRadius, self, enemyLayer, faction);
     if (!seek.found) return;
     const eng::Vector3 direction = seek.direction;
     // The unit faced is the last one examined, whatever its side or state: not the nearest.
@@ -121,7 +122,7 @@ void Warrior::Movement() {
 
     const UnitLookup::CrowdResult crowd = Lookup().Crowd(origin, kCrowdRadius, 1 << gameObject().layer);
     if (crowd.count >= 2) {
-        const float y = transform().position().y;
+        const float y = self.y;
         const float otherY = crowd.secondY;
         if (y > otherY) {
             velocity = eng::Vector2{direction.x, kCrowdStep}.normalized() * speed;
@@ -132,9 +133,8 @@ void Warrior::Movement() {
     if (rb) rb->velocity = velocity;
 }
 
-void Warrior::PressTheAttack() {
+void Warrior::PressTheAttack(const eng::Vector3& self, eng::Vector2 origin) {
     isMoving = false;
-    const eng::Vector2 origin = ScanOrigin();
     if (!Lookup().AnyWithin(origin, range, enemyLayer) ||
         eng::Physics2D::OverlapCircleNonAlloc(origin, range, hits_, enemyLayer) == 0) {
         isTargeting = false;
@@ -142,7 +142,6 @@ void Warrior::PressTheAttack() {
         return;
     }
 
-    const eng::Vector3 self = transform().position();
     float best = kSeekRadius;
     Unit* target = nullptr;
     bool found = false;

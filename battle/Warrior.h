@@ -58,8 +58,8 @@ public:
     // Plays the attack and holds isAttacking for attackSpeed + the clip's duration. The
     // argument is not used: the hit goes to whatever enemyTarget is when the event fires.
     [[nodiscard]] eng::Routine Attack(Unit* target);
-    void Movement();        // the seek step
-    void PressTheAttack();  // the engage step
+    void Movement() { Movement(transform().position(), ScanOrigin()); }  // the seek step
+    void PressTheAttack() { PressTheAttack(transform().position(), ScanOrigin()); }  // the engage step
     void TestButton();      // plays atkAnim on track 0
 
     // The sorting order a unit at height y draws with (its bar draws one above): lower units
@@ -74,7 +74,12 @@ protected:
 
 private:
     void OnAnimationEvent(const eng::SkeletonEvent& e);
-    void ApplyDrawOrder();
+    // The steps with the unit's position and scan origin as the frame's Update took them once:
+    // nothing moves a unit during the update phase.
+    void Movement(const eng::Vector3& self, eng::Vector2 origin);
+    void PressTheAttack(const eng::Vector3& self, eng::Vector2 origin);
+    void ApplyDrawOrder(float y);
+    void ApplyDrawOrder() { ApplyDrawOrder(transform().position().y); }
     [[nodiscard]] eng::Vector2 ScanOrigin() const;
     [[nodiscard]] UnitLookup& Lookup();
 
