@@ -198,7 +198,7 @@ void UnitLookup::EnemyGrid::Build(const Candidates& c, size_t n) {
     margin = cell * 1e-3f + 1e-5f * (std::fabs(minX) + std::fabs(minY) + w + h + 1.f);
     const size_t cells = static_cast<size_t>(nx) * static_cast<size_t>(ny);
     start.assign(cells + 1, 0);
-    std::vector<uint32_t> at(n);
+    at.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const size_t k = static_cast<size_t>(CellOf(c.y[i], oy, inv, ny)) * nx + CellOf(c.x[i], ox, inv, nx);
         at[i] = static_cast<uint32_t>(k);
@@ -209,7 +209,7 @@ void UnitLookup::EnemyGrid::Build(const Candidates& c, size_t n) {
     y.resize(n);
     z.resize(n);
     index.resize(n);
-    std::vector<uint32_t> fill(start.begin(), start.end() - 1);
+    fill.assign(start.begin(), start.end() - 1);
     for (size_t i = 0; i < n; ++i) {
         const uint32_t to = fill[at[i]]++;
         x[to] = c.x[i];
@@ -254,7 +254,8 @@ void UnitLookup::BuildShapes(Gathered& g, const std::vector<ShapeGrid::Shape>& a
     sg.margin = sg.cell * 1e-3f + 1e-5f * (std::fabs(minX) + std::fabs(minY) + w + h + 1.f);
     const size_t cells = static_cast<size_t>(sg.nx) * static_cast<size_t>(sg.ny);
     sg.start.assign(cells + 1, 0);
-    std::vector<uint32_t> at(n);
+    std::vector<uint32_t>& at = sg.at;
+    at.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const size_t k = static_cast<size_t>(CellOf(all[i].y, sg.oy, sg.inv, sg.ny)) * sg.nx + CellOf(all[i].x, sg.ox, sg.inv, sg.nx);
         at[i] = static_cast<uint32_t>(k);
@@ -262,7 +263,8 @@ void UnitLookup::BuildShapes(Gathered& g, const std::vector<ShapeGrid::Shape>& a
     }
     for (size_t k = 0; k < cells; ++k) sg.start[k + 1] += sg.start[k];
     sg.shapes.resize(n);
-    std::vector<uint32_t> fill(sg.start.begin(), sg.start.end() - 1);
+    std::vector<uint32_t>& fill = sg.fill;
+    fill.assign(sg.start.begin(), sg.start.end() - 1);
     for (size_t i = 0; i < n; ++i) sg.shapes[fill[at[i]]++] = all[i];
 }
 

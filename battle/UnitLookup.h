@@ -117,6 +117,7 @@ private:
         std::vector<uint32_t> start;
         std::vector<float> x, y, z;
         std::vector<uint32_t> index;
+        std::vector<uint32_t> at, fill;  // scratch of Build, kept so that a frame allocates nothing
         void Build(const Candidates& c, size_t n);
     };
     // Every collider of a mask by cell: its centre, the radius the query tests for a circle
@@ -131,6 +132,7 @@ private:
             uint32_t rank;
         };
         std::vector<Shape> shapes;
+        std::vector<uint32_t> at, fill;  // scratch of the build
     };
     // Every collider on any layer, as of one frame: what each mask's list is filtered from.
     struct Snapshot {
