@@ -125,15 +125,31 @@ long long Number(const std::optional<std::string>& v, long long absent) { return
 // Killed with SIGKILL at varied moments of a headless run, the game leaves a store that passes
 // its integrity check, where no counter went back and every result the run printed is kept.
 TEST_F(Program, AKilledRunLosesNothingItPrinted) {
+    const std::vector<std::string> args = {"play", "--headless", "--battles", "3", "--prefs", prefs_.string()};
+    // One whole run first, timed: the kills then fall all through a run, from the store's
+    // creation to the last result, however fast this build plays (a sanitizer build is slower).
+    const fs::path whole = dir_ / "whole.sqlite3";
+    const auto start = std::chrono::steady_clock::now();
+    const Outcome full = Gorran({"play", "--headless", "--battles", "3", "--prefs", whole.string()});
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    ASSERT_EQ(full.exitCode, 0) << full.err;
+    {
+        // Every result a finished run prints is in its store.
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(full.out, m, std::regex("progress · ([0-9]+) coins"))) << full.out;
+        Store store(whole);
+        EXPECT_EQ(store.Value("Coin"), m[1].str());
+        EXPECT_EQ(store.Value("Number Play"), "3");
+    }
     std::mt19937 rng(17);
     long long coins = 5, plays = 0, furthest = 1;
     int printed = 0, killed = 0;
-    // A three-battle run takes about a third of a second: the kills fall all through it, from
-    // the store's creation to the last result.
-    for (int i = 0; i < 12; ++i) {
-        const auto after = std::chrono::milliseconds(std::uniform_int_distribution<int>(5, 320)(rng));
-        const Outcome run = Gorran({"play", "--headless", "--battles", "3", "--seed", std::to_string(i), "--prefs", prefs_.string()},
-                               after);
+    for (int i = 0; i < 10; ++i) {
+        const auto after = std::chrono::milliseconds(
+            std::uniform_int_distribution<long long>(took.count() / 50, took.count() * 11 / 10)(rng));
+        std::vector<std::string> seeded = args;
+        seeded.insert(seeded.end(), {"--seed", std::to_string(i)});
+        const Outcome run = Gorran(seeded, after);
         ASSERT_TRUE(run.signal == SIGKILL || run.exitCode == 0) << run.err;
         killed += run.signal == SIGKILL ? 1 : 0;
         long long banked = 0;
