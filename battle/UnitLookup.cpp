@@ -180,9 +180,10 @@ void UnitLookup::EnemyGrid::Build(const Candidates& c, size_t n) {
         maxY = std::max(maxY, c.y[i]);
     }
     const float w = maxX - minX, h = maxY - minY;
-    // About two enemies a cell, and never more cells than four a enemy.
+    // About sixteen enemies a cell (measured: fewer cells to walk outweigh more enemies to
+    // measure in each), and never more cells than four an enemy.
     const double area = std::max(static_cast<double>(w) * h, 1e-12);
-    cell = static_cast<float>(std::sqrt(area / static_cast<double>(n) * 2.0));
+    cell = static_cast<float>(std::sqrt(area / static_cast<double>(n) * 16.0));
     cell = std::max({cell, w / 4096.f, h / 4096.f, 1e-3f});
     while (true) {
         nx = static_cast<int32_t>(w / cell) + 1;
