@@ -150,9 +150,9 @@ private:
         if (data == nullptr || pane == nullptr || !pane->unlockFoodBtn || !pane->unlockBaseBtn) return nullptr;
         const auto food = MenuProgress::Price(data->CoinUpgradeFood(), "Coin Upgrade Food");
         const auto base = MenuProgress::Price(data->CoinUpgradeBase(), "Coin Upgrade Base");
-        const bool foodOk = food && data->coin >= *food;
-        const bool baseOk = base && data->coin >= *base;
-        if (foodOk && (!baseOk || *food <= *base)) return &pane->unlockFoodBtn->gameObject();
+        const bool foodOk = data->coin >= food;
+        const bool baseOk = data->coin >= base;
+        if (foodOk && (!baseOk || food <= base)) return &pane->unlockFoodBtn->gameObject();
         if (baseOk) return &pane->unlockBaseBtn->gameObject();
         return nullptr;
     }

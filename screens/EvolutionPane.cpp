@@ -47,7 +47,7 @@ bool EvolutionPane::HasEvolutionAvailable() {
     if (stage >= kLastStage) return enemy > stage;
     if (enemy > stage) return true;
     const std::string path = ResourcePaths::Timeline(MenuProgress::Timeline());
-    const BattleData* battle = Entry(eng::Resources::Load<TimelineData>(path).Get(), stage - 1, path);
+    const BattleData* battle = Entry(eng::Resources::LoadRequired<TimelineData>(path).Get(), stage - 1, path);
     return battle != nullptr && data->coin >= battle->goldEvolve;
 }
 
@@ -75,7 +75,7 @@ void EvolutionPane::SetPane() {
     const int stage = MenuProgress::Stage();
     const int enemy = MenuProgress::EnemyBattle();
     const std::string path = ResourcePaths::Timeline(timeline);
-    info = eng::Resources::Load<TimelineData>(path);
+    info = eng::Resources::LoadRequired<TimelineData>(path);
     if (const TotalBoosts* boosts = TotalBoosts::Instance()) {
         if (hpBoost) hpBoost->SetText("x" + NumberFormat::FormatNumber(boosts->hpBoost));
         if (atkBoost) atkBoost->SetText("x" + NumberFormat::FormatNumber(boosts->atkBoost));
@@ -104,7 +104,7 @@ void EvolutionPane::SetPane() {
         // Won by the battle: no price to show.
         SetActive(goldEvolveObj, !(possible && enemy > stage));
     } else {
-        if (travelTxt) travelTxt->SetText("Travel to Timeline " + std::to_string(timeline + 1));
+        if (travelTxt) travelTxt->SetText("Travel to Timeline " + std::to_string(PlayerPersistentData::AddWrapping(timeline, 1)));
         if (conditionTravelTxt) conditionTravelTxt->SetText("Win Battle " + std::to_string(stage));
         const bool possible = enemy > stage;
         SetActive(travelBtn, possible);

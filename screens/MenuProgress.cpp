@@ -8,6 +8,7 @@
 
 #include "battle/PlayerPersistentData.h"
 #include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
 
 namespace {
 
@@ -26,7 +27,6 @@ std::string Shown(float v) {
 }
 
 constexpr int kNoLimit = std::numeric_limits<int>::max();
-constexpr float kIntLimit = 2147483648.f;  // 2^31: the first float past the int range
 
 }  // namespace
 
@@ -46,18 +46,23 @@ int MenuProgress::EnemyBattle() {
 }
 
 float MenuProgress::SoundCost(float stored) {
-    return std::isnan(stored) || stored < kFirstCost ? kFirstCost : stored;
+    return !std::isfinite(stored) || stored < kFirstCost ? kFirstCost : stored;
 }
 
-std::optional<eng::BigInteger> MenuProgress::Price(float stored, std::string_view key) {
+float MenuProgress::NextCost(float stored, float growth) {
+    const float next = SoundCost(stored) * growth;
+    return std::isfinite(next) ? next : std::numeric_limits<float>::max();
+}
+
+eng::BigInteger MenuProgress::Price(float stored, std::string_view key) {
     const std::string what = "Stored \"" + std::string(key) + "\" " + Shown(stored);
-    if (std::isnan(stored) || stored < kFirstCost) {
+    if (!std::isfinite(stored) || stored < kFirstCost) {
         eng::Debug::LogError(what + " is not a price: read as " + std::to_string(static_cast<int>(kFirstCost)));
         return eng::BigInteger(static_cast<int64_t>(kFirstCost));
     }
-    if (stored >= kIntLimit) {
-        eng::Debug::LogError(what + " is past the int range: the upgrade cannot be bought");
-        return std::nullopt;
+    const int64_t price = eng::Mathf::TruncToInt64(stored);
+    if (price == std::numeric_limits<int64_t>::max()) {
+        eng::Debug::LogError(what + " is past the range of a price: read as " + std::to_string(price));
     }
-    return eng::BigInteger(static_cast<int64_t>(std::trunc(stored)));
+    return eng::BigInteger(price);
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string_view>
 
 #include "engine/util/BigInteger.h"
@@ -20,10 +19,13 @@ public:
     [[nodiscard]] static int EnemyBattle();
 
     // The coin price of an upgrade whose stored cost is `stored` (under `key`), truncated
-    // toward zero. Below the first cost, or not a number: the first cost. Infinite or past
-    // the int range: no price, the upgrade cannot be bought.
-    [[nodiscard]] static std::optional<eng::BigInteger> Price(float stored, std::string_view key);
+    // toward zero. Below the first cost, not a number or infinite: the first cost. Past the
+    // int64 range: the largest int64. Either with an error line naming the key.
+    [[nodiscard]] static eng::BigInteger Price(float stored, std::string_view key);
     // The stored cost to multiply for the next price: the stored one, or the first cost when
     // the stored one was not sound.
     [[nodiscard]] static float SoundCost(float stored);
+    // The cost to store after a purchase: SoundCost(stored) x growth, kept at the largest float
+    // rather than stored as infinity (which would read back as the first cost).
+    [[nodiscard]] static float NextCost(float stored, float growth);
 };

@@ -10,7 +10,7 @@
 
 void TimeLineChart::LoadInfo() {
     const std::string path = ResourcePaths::Timeline(MenuProgress::Timeline());
-    info = eng::Resources::Load<TimelineData>(path);
+    info = eng::Resources::LoadRequired<TimelineData>(path);
     if (!info) eng::Debug::LogError("TimeLineChart: no timeline at '" + path + "'");
 }
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <optional>
+#include <limits>
 #include <string>
 
 #include "battle/NumberFormat.h"
@@ -64,13 +64,9 @@ std::string Plain(float v) {
     return ec == std::errc() ? std::string(text, end) : std::string("?");
 }
 
-std::string PriceLabel(const std::optional<eng::BigInteger>& price) {
-    return price ? NumberFormat::FormatNumber(price->ToDouble()) : std::string("-");
-}
+std::string PriceLabel(const eng::BigInteger& price) { return NumberFormat::FormatNumber(price.ToDouble()); }
 
-bool Covers(const PlayerPersistentData& data, const std::optional<eng::BigInteger>& price) {
-    return price && data.coin >= *price;
-}
+bool Covers(const PlayerPersistentData& data, const eng::BigInteger& price) { return data.coin >= price; }
 
 void OpenOutOfCoins(const PlayerPersistentData& data) {
     if (data.NumberPlay() <= kPopupAfterPlays) return;
@@ -149,7 +145,7 @@ void UpgradesPane::SetPane() {
 void UpgradesPane::SetUpgradeFood() {
     PlayerPersistentData* data = PlayerPersistentData::Instance();
     if (data == nullptr) return;
-    const std::optional<eng::BigInteger> price = MenuProgress::Price(data->CoinUpgradeFood(), kFoodCostKey);
+    const eng::BigInteger price = MenuProgress::Price(data->CoinUpgradeFood(), kFoodCostKey);
     const bool affordable = Covers(*data, price);
     ShowButton(unlockFoodBtn.Get(), lockFoodBtn.Get(), affordable);
     if (affordable && data->GetNumberTutorial(Functions::UpgradeFood) == 0) {
@@ -172,7 +168,7 @@ void UpgradesPane::SetUpgradeFood() {
 void UpgradesPane::SetUpgradeBase() {
     PlayerPersistentData* data = PlayerPersistentData::Instance();
     if (data == nullptr) return;
-    const std::optional<eng::BigInteger> price = MenuProgress::Price(data->CoinUpgradeBase(), kBaseCostKey);
+    const eng::BigInteger price = MenuProgress::Price(data->CoinUpgradeBase(), kBaseCostKey);
     ShowButton(unlockBaseBtn.Get(), lockBaseBtn.Get(), Covers(*data, price));
     if (coinUpgradeBase) coinUpgradeBase->SetText(PriceLabel(price));
     eng::Canvas::ForceUpdateCanvases();
@@ -182,13 +178,13 @@ void UpgradesPane::UpgradeFood() {
     PlayerPersistentData* data = PlayerPersistentData::Instance();
     if (data == nullptr) return;
     const float cost = data->CoinUpgradeFood();
-    const std::optional<eng::BigInteger> price = MenuProgress::Price(cost, kFoodCostKey);
+    const eng::BigInteger price = MenuProgress::Price(cost, kFoodCostKey);
     if (Covers(*data, price)) {
         data->SetFoodProduction(data->FoodProduction() + kFoodStep);
         StartRoutine(ShowTutorNotice());
         if (foodProductionTxt) foodProductionTxt->SetText(TwoDecimals(static_cast<double>(data->FoodProduction())) + "/s");
-        data->SetCurrency(CurrencyType::Coin, -*price);
-        data->SetCoinUpgradeFood(MenuProgress::SoundCost(cost) * kFoodCostGrowth);
+        data->SetCurrency(CurrencyType::Coin, -price);
+        data->SetCoinUpgradeFood(MenuProgress::NextCost(cost, kFoodCostGrowth));
         if (upgradeFoodArrow) upgradeFoodArrow->gameObject().SetActive(false);
     } else {
         OpenOutOfCoins(*data);
@@ -200,13 +196,14 @@ void UpgradesPane::UpgradeHeathBase() {
     PlayerPersistentData* data = PlayerPersistentData::Instance();
     if (data == nullptr) return;
     const float cost = data->CoinUpgradeBase();
-    const std::optional<eng::BigInteger> price = MenuProgress::Price(cost, kBaseCostKey);
+    const eng::BigInteger price = MenuProgress::Price(cost, kBaseCostKey);
     if (Covers(*data, price)) {
-        // Truncated in float, as stored: no int cast, which a damaged stored health would break.
-        data->SetAllyBaseHealth(std::trunc(data->AllyBaseHealth() * kBaseGrowth + 1.f));
+        // Truncated in float, as stored: no int cast, which a damaged stored health would break;
+        // kept at the largest float rather than stored as infinity, which reads back as 2.
+        data->SetAllyBaseHealth(std::min(std::trunc(data->AllyBaseHealth() * kBaseGrowth + 1.f), std::numeric_limits<float>::max()));
         if (baseHealthTxt) baseHealthTxt->SetText(Plain(data->AllyBaseHealth()));
-        data->SetCurrency(CurrencyType::Coin, -*price);
-        data->SetCoinUpgradeBase(MenuProgress::SoundCost(cost) * kBaseCostGrowth);
+        data->SetCurrency(CurrencyType::Coin, -price);
+        data->SetCoinUpgradeBase(MenuProgress::NextCost(cost, kBaseCostGrowth));
     } else {
         OpenOutOfCoins(*data);
     }

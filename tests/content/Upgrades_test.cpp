@@ -1,6 +1,7 @@
 // The upgrades tab of the real "Main", by taps: food and base upgrades, unit unlocks, the unit
 // comparison, and stored costs that went bad.
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -195,8 +196,8 @@ TEST_F(Upgrades, TheDetailComparesPageByPageWithArrowsOnlyWhereAPageLies) {
     EXPECT_FALSE(detail.shadow->activeSelf());
 }
 
-// A stored cost from a damaged or edited store: read as the nearest sound price, or as none at
-// all, with an error line; the store keeps it until the player buys.
+// A stored cost from a damaged or edited store: read as the nearest sound price, with an error
+// line naming the key; the store keeps it until the player buys.
 struct BadCost {
     const char* name;
     float stored;
@@ -206,7 +207,7 @@ struct BadCost {
 };
 class UpgradesWithABadCost : public Upgrades, public ::testing::WithParamInterface<BadCost> {};
 
-TEST_P(UpgradesWithABadCost, ReadsAsASoundPriceOrNoneAndIsRewrittenOnlyByAPurchase) {
+TEST_P(UpgradesWithABadCost, ReadsAsASoundPriceAndIsRewrittenOnlyByAPurchase) {
     const BadCost& c = GetParam();
     eng::PlayerPrefs::SetFloat("Coin Upgrade Food", c.stored);
     eng::PlayerPrefs::SetFloat("Coin Upgrade Base", c.stored);
@@ -214,8 +215,9 @@ TEST_P(UpgradesWithABadCost, ReadsAsASoundPriceOrNoneAndIsRewrittenOnlyByAPurcha
     EXPECT_EQ(pane().coinUpgradeFood->text(), c.label);
     EXPECT_EQ(pane().coinUpgradeBase->text(), c.label);
     EXPECT_EQ(pane().unlockFoodBtn->enabled(), c.affordable);
-    EXPECT_FALSE(Lines(LogLevel::Error).empty());
-    EXPECT_NE(Lines(LogLevel::Error).front().find("Stored \"Coin Upgrade"), std::string::npos) << Lines(LogLevel::Error).front();
+    const std::vector<std::string> errors = Lines(LogLevel::Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("\"Coin Upgrade"), std::string::npos) << errors.front();
     const float kept = eng::PlayerPrefs::GetFloat("Coin Upgrade Food", 0.f);
     EXPECT_TRUE(std::isnan(c.stored) ? std::isnan(kept) : kept == c.stored) << "reading rewrites nothing";
 
@@ -233,16 +235,31 @@ const BadCost kBadCosts[] = {
     {"NotANumber", std::nanf(""), "8", true, 8.f * 1.18f},
     {"Negative", -40.f, "8", true, 8.f * 1.18f},
     {"Zero", 0.f, "8", true, 8.f * 1.18f},
-    {"Infinite", INFINITY, "-", false, 0.f},
-    {"PastTheIntRange", 1e30f, "-", false, 0.f},
-    {"JustPastTheIntRange", 2147483648.f, "-", false, 0.f},
+    {"Infinite", INFINITY, "8", true, 8.f * 1.18f},
+    {"MinusInfinite", -INFINITY, "8", true, 8.f * 1.18f},
+    // Saturated at the largest int64, 9223372036854775807.
+    {"PastTheInt64Range", 1e30f, "9223372T", false, 0.f},
+    {"JustPastTheInt64Range", 9223372036854775808.f, "9223372T", false, 0.f},
 };
 INSTANTIATE_TEST_SUITE_P(Store, UpgradesWithABadCost, ::testing::ValuesIn(kBadCosts),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Upgrades, TheLargestPriceInTheIntRangeIsAPriceAndTheNextOneIsNone) {
-    eng::PlayerPrefs::SetFloat("Coin Upgrade Base", 2147483520.f);  // the float just below 2^31
-    eng::PlayerPrefs::SetString("Coin", "2147483520");
+// The upgrades have no upper limit: a cost past the int range is still a price, charged whole.
+TEST_F(Upgrades, ACostPastTheIntRangeIsChargedWhole) {
+    eng::PlayerPrefs::SetFloat("Coin Upgrade Food", 2147483648.f);
+    eng::PlayerPrefs::SetString("Coin", "2147483650");
+    eng::PlayerPrefs::SetInt("Number Play", 5);
+    Boot();
+    ASSERT_EQ(Walk("upgrades"), "");
+    EXPECT_TRUE(pane().unlockFoodBtn->enabled());
+    TapAndRefresh(food());
+    EXPECT_EQ(coins(), "2");
+    EXPECT_EQ(Lines(LogLevel::Error), std::vector<std::string>{});
+}
+
+TEST_F(Upgrades, TheLargestPriceInTheInt64RangeIsChargedAndTheNextOneSaturates) {
+    eng::PlayerPrefs::SetFloat("Coin Upgrade Base", 9223371487098961920.f);  // the float just below 2^63
+    eng::PlayerPrefs::SetString("Coin", "9223371487098961920");
     eng::PlayerPrefs::SetInt("Number Play", 5);
     Boot();
     ASSERT_EQ(Walk("upgrades"), "");
@@ -250,9 +267,27 @@ TEST_F(Upgrades, TheLargestPriceInTheIntRangeIsAPriceAndTheNextOneIsNone) {
     EXPECT_EQ(Lines(LogLevel::Error), std::vector<std::string>{});
     TapAndRefresh(base());
     EXPECT_EQ(coins(), "0");
-    EXPECT_EQ(pane().coinUpgradeBase->text(), "-");
-    EXPECT_TRUE(Logged(LogLevel::Error,
-                       "Stored \"Coin Upgrade Base\" 3.22123e+09 is past the int range: the upgrade cannot be bought"));
+    EXPECT_TRUE(Logged(LogLevel::Error, "Stored \"Coin Upgrade Base\" 1.38351e+19 is past the range of a price: read as "
+                                        "9223372036854775807"));
+}
+
+// Growing past the largest float, the stored cost stays there: infinity would read back as the
+// first cost, and the base health likewise.
+TEST_F(Upgrades, ACostAndABaseHealthAtTheLargestFloatStayThere) {
+    constexpr float kMax = std::numeric_limits<float>::max();
+    eng::PlayerPrefs::SetFloat("Coin Upgrade Food", kMax);
+    eng::PlayerPrefs::SetFloat("Coin Upgrade Base", kMax);
+    eng::PlayerPrefs::SetFloat("Ally Base Health", kMax);
+    eng::PlayerPrefs::SetString("Coin", "100000000000000000000");  // 1e20, above the saturated price
+    eng::PlayerPrefs::SetInt("Number Play", 5);
+    Boot();
+    ASSERT_EQ(Walk("upgrades"), "");
+    TapAndRefresh(food());
+    TapAndRefresh(base());
+    EXPECT_EQ(eng::PlayerPrefs::GetFloat("Coin Upgrade Food", 0.f), kMax);
+    EXPECT_EQ(eng::PlayerPrefs::GetFloat("Coin Upgrade Base", 0.f), kMax);
+    EXPECT_EQ(eng::PlayerPrefs::GetFloat("Ally Base Health", 0.f), kMax);
+    EXPECT_EQ(coins(), "81553255926290448386");  // 1e20 - 2 x 9223372036854775807
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -122,13 +123,37 @@ protected:
 
 long long Number(const std::optional<std::string>& v, long long absent) { return v ? std::stoll(*v) : absent; }
 
+// Runs `sql` on the store file at `p`, as another tool would; creates the file if need be.
+void Sql(const fs::path& p, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+// A store as an earlier build of the game left it (a prefs table of the game's shape, not yet
+// marked), with the base at stage 5 and upgrades the bot cannot afford.
+constexpr const char* kStageFive =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value ANY) STRICT, WITHOUT ROWID;"
+    "INSERT INTO prefs VALUES('BattleInTimeLine', 0, 5), ('Coin Upgrade Food', 1, 1e12), ('Coin Upgrade Base', 1, 1e12);";
+// Before each run: 1000 coins and the stage's first enemy battle. In three battles the bot
+// then earns neither the stage's evolution (121500 coins, or enemy battle 6) nor an upgrade,
+// so that its coins only grow.
+constexpr const char* kFreshStage =
+    "INSERT INTO prefs VALUES('Coin', 2, '1000'), ('BattleEnemyInTimeLine', 0, 1)"
+    " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value;";
+
 // Killed with SIGKILL at varied moments of a headless run, the game leaves a store that passes
-// its integrity check, where no counter went back and every result the run printed is kept.
+// its integrity check, where no counter went back and every result the run printed is kept;
+// the next run opens that store and goes on.
 TEST_F(Program, AKilledRunLosesNothingItPrinted) {
     const std::vector<std::string> args = {"play", "--headless", "--battles", "3", "--prefs", prefs_.string()};
     // One whole run first, timed: the kills then fall all through a run, from the store's
-    // creation to the last result, however fast this build plays (a sanitizer build is slower).
+    // opening to the last result, however fast this build plays (a sanitizer build is slower).
     const fs::path whole = dir_ / "whole.sqlite3";
+    Sql(whole, std::string(kStageFive) + kFreshStage);
     const auto start = std::chrono::steady_clock::now();
     const Outcome full = Gorran({"play", "--headless", "--battles", "3", "--prefs", whole.string()});
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
@@ -141,10 +166,12 @@ TEST_F(Program, AKilledRunLosesNothingItPrinted) {
         EXPECT_EQ(store.Value("Coin"), m[1].str());
         EXPECT_EQ(store.Value("Number Play"), "3");
     }
+    Sql(prefs_, kStageFive);
     std::mt19937 rng(17);
-    long long coins = 5, plays = 0, furthest = 1;
+    long long plays = 0, gems = 0;
     int printed = 0, killed = 0;
     for (int i = 0; i < 10; ++i) {
+        Sql(prefs_, kFreshStage);
         const auto after = std::chrono::milliseconds(
             std::uniform_int_distribution<long long>(took.count() / 50, took.count() * 11 / 10)(rng));
         std::vector<std::string> seeded = args;
@@ -152,30 +179,33 @@ TEST_F(Program, AKilledRunLosesNothingItPrinted) {
         const Outcome run = Gorran(seeded, after);
         ASSERT_TRUE(run.signal == SIGKILL || run.exitCode == 0) << run.err;
         killed += run.signal == SIGKILL ? 1 : 0;
-        long long banked = 0;
+        EXPECT_EQ(run.out.find("upgrades ·"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("evolve ·"), std::string::npos) << run.out;
+        long long banked = 0, claimed = 0, furthest = 1;
         int battles = 0;
-        const std::regex line("battle [0-9]+ .* ([0-9]+) coins banked");
-        for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), line); it != std::sregex_iterator(); ++it) {
-            banked += std::stoll((*it)[1]);
+        const std::regex battle("battle [0-9]+ .* enemy battle ([0-9]+) · (won|lost)[^\n]* ([0-9]+) coins banked");
+        for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), battle); it != std::sregex_iterator(); ++it) {
+            if ((*it)[2] == "won") furthest = std::max(furthest, std::stoll((*it)[1]) + 1);
+            banked += std::stoll((*it)[3]);
             ++battles;
         }
-        printed += battles;
-        if (!fs::exists(prefs_)) {
-            EXPECT_EQ(battles, 0);
-            continue;
+        const std::regex quest("quest · daily [0-9]+/5 claimed · ([0-9]+) gems");
+        for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), quest); it != std::sregex_iterator(); ++it) {
+            claimed += std::stoll((*it)[1]);
         }
+        printed += battles;
         Store store(prefs_);
         ASSERT_EQ(store.Text("PRAGMA integrity_check"), "ok") << "kill " << i;
         const long long nowCoins = Number(store.Value("Coin"), 5);
         const long long nowPlays = Number(store.Value("Number Play"), 0);
-        const long long nowFurthest = Number(store.Value("BattleEnemyInTimeLine"), 1);
-        // The bot buys nothing: coins only grow, by at least what the run said it banked.
-        EXPECT_GE(nowCoins, coins + banked) << "kill " << i << " after " << after.count() << " ms";
+        const long long nowGems = Number(store.Value("Gem"), 0);
+        EXPECT_GE(nowCoins, 1000 + banked) << "kill " << i << " after " << after.count() << " ms";
         EXPECT_GE(nowPlays, plays + battles) << "kill " << i;
-        EXPECT_GE(nowFurthest, furthest) << "kill " << i;
-        coins = nowCoins;
+        EXPECT_GE(nowGems, gems + claimed) << "kill " << i;
+        EXPECT_GE(Number(store.Value("BattleEnemyInTimeLine"), 1), furthest) << "kill " << i;
+        EXPECT_EQ(store.Value("BattleInTimeLine"), "5") << "kill " << i;
         plays = nowPlays;
-        furthest = nowFurthest;
+        gems = nowGems;
     }
     EXPECT_GT(printed, 0) << "no kill came late enough to follow a result";
     EXPECT_GE(killed, 4) << "too few runs were killed for the test to mean anything";
