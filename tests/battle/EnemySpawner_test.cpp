@@ -1,3 +1,4 @@
+#include <climits>
 #include <cmath>
 #include <set>
 
@@ -262,6 +263,13 @@ TEST_F(ZombieRushTest, AnEndedRunsWavesStayOverWhenTheStopFlagClears) {
     EXPECT_EQ(eng::FindObjectsOfType<Dummy>().size(), 0u);
 }
 
+TEST_F(ZombieRushTest, ALevelThatSpawnsNobodyIsAnErrorNamingIt) {
+    LoadMain();
+    StoreLevel("Levels/Zombie Rush/Level1", {});
+    game().RunGame(GameMode::ZombieRush, 1);
+    EXPECT_TRUE(Logged(eng::LogLevel::Error, "GameController: the level \"Levels/Zombie Rush/Level1\" spawns no enemy"));
+}
+
 TEST_F(ZombieRushTest, ASecondRunOnTheSameLevelForgetsTheFirstRunsEnemies) {
     LoadMain();
     EnemySpawner* level = Enter(2);
@@ -315,6 +323,28 @@ TEST_F(DungeonDetailTest, WinningTheLastDifficultyWithALevelUnlocksNoHigherOne) 
     dungeon().ClearDungeon(true);
     EXPECT_EQ(data().GetDifficultyDungeon(0), ResourcePaths::kZombieRushLevels);
     EXPECT_TRUE(eng::Resources::Exists(ResourcePaths::ZombieRushLevel(ResourcePaths::kZombieRushLevels)));
+}
+
+// A stored difficulty from an edited store can be anything: the reward is computed wide and
+// capped, never wrapped into a debt of gems.
+TEST(DungeonReward, AHostileDifficultyIsCappedNotWrapped) {
+    DungeonData d;
+    d.baseReward = 10;
+    d.rewardMultiplier = 10;
+    EXPECT_EQ(DungeonDetail::RewardOf(d, 3), 40);
+    EXPECT_EQ(DungeonDetail::RewardOf(d, INT_MAX), INT_MAX);
+    EXPECT_EQ(DungeonDetail::RewardOf(d, INT_MIN), INT_MIN);
+}
+
+TEST_F(DungeonDetailTest, TheArrowsStopAtTheEndsOfTheIntRange) {
+    LoadMain();
+    dungeon().Set(dungeonData);
+    dungeon().level = INT_MAX;
+    dungeon().Next();
+    EXPECT_EQ(dungeon().level, INT_MAX);
+    dungeon().level = INT_MIN;
+    dungeon().Previous();
+    EXPECT_EQ(dungeon().level, INT_MIN);
 }
 
 }  // namespace

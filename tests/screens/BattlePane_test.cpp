@@ -93,6 +93,14 @@ TEST_F(BattlePaneTest, FightOpensTheBattleOverTheMenuAndCountsThePlay) {
     EXPECT_TRUE(Logged(eng::LogLevel::Info, "Fight"));
 }
 
+// The play count of an edited store at its top wraps as every stored counter does.
+TEST_F(BattlePaneTest, FightCountsPastTheTopOfThePlayCountByWrapping) {
+    BattlePane& p = Start(1);
+    eng::PlayerPrefs::SetInt("Number Play", 2147483647);
+    p.Fight();
+    EXPECT_EQ(gateway->NumberPlay(), -2147483647 - 1);
+}
+
 class FightWithController : public BattlePaneTest {
 protected:
     FightWithController() {
