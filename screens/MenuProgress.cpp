@@ -8,7 +8,6 @@
 
 #include "battle/PlayerPersistentData.h"
 #include "engine/core/Log.h"
-#include "engine/math/Mathf.h"
 
 namespace {
 
@@ -46,7 +45,8 @@ int MenuProgress::EnemyBattle() {
 }
 
 float MenuProgress::SoundCost(float stored) {
-    return !std::isfinite(stored) || stored < kFirstCost ? kFirstCost : stored;
+    if (std::isnan(stored) || stored < kFirstCost) return kFirstCost;
+    return std::isinf(stored) ? std::numeric_limits<float>::max() : stored;
 }
 
 float MenuProgress::NextCost(float stored, float growth) {
@@ -55,14 +55,10 @@ float MenuProgress::NextCost(float stored, float growth) {
 }
 
 eng::BigInteger MenuProgress::Price(float stored, std::string_view key) {
-    const std::string what = "Stored \"" + std::string(key) + "\" " + Shown(stored);
-    if (!std::isfinite(stored) || stored < kFirstCost) {
-        eng::Debug::LogError(what + " is not a price: read as " + std::to_string(static_cast<int>(kFirstCost)));
-        return eng::BigInteger(static_cast<int64_t>(kFirstCost));
+    const float sound = SoundCost(stored);
+    if (!(sound == stored)) {  // NaN compares unequal too
+        eng::Debug::LogError("Stored \"" + std::string(key) + "\" " + Shown(stored) + " is not a price: read as " + Shown(sound));
     }
-    const int64_t price = eng::Mathf::TruncToInt64(stored);
-    if (price == std::numeric_limits<int64_t>::max()) {
-        eng::Debug::LogError(what + " is past the range of a price: read as " + std::to_string(price));
-    }
-    return eng::BigInteger(price);
+    // Every finite float truncates to a whole number of coins, charged in full.
+    return eng::BigInteger(std::trunc(static_cast<double>(sound)));
 }

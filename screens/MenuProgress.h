@@ -19,11 +19,11 @@ public:
     [[nodiscard]] static int EnemyBattle();
 
     // The coin price of an upgrade whose stored cost is `stored` (under `key`), truncated
-    // toward zero. Below the first cost, not a number or infinite: the first cost. Past the
-    // int64 range: the largest int64. Either with an error line naming the key.
+    // toward zero, however large. Below the first cost or not a number: the first cost;
+    // infinite: the largest float. Either with an error line naming the key.
     [[nodiscard]] static eng::BigInteger Price(float stored, std::string_view key);
-    // The stored cost to multiply for the next price: the stored one, or the first cost when
-    // the stored one was not sound.
+    // The stored cost to multiply for the next price: the stored one, the first cost when it
+    // is below it or not a number, the largest float when it is infinite.
     [[nodiscard]] static float SoundCost(float stored);
     // The cost to store after a purchase: SoundCost(stored) x growth, kept at the largest float
     // rather than stored as infinity (which would read back as the first cost).

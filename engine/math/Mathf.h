@@ -83,13 +83,6 @@ struct Mathf {
     static int RoundToInt(float f) { return ToInt(Round(f)); }
     // The game's (int) cast: truncation toward zero, saturating, NaN 0.
     static int TruncToInt(float f) { return ToInt(f); }
-    // The game's (long) cast: truncation toward zero, saturating at the int64 range, NaN 0.
-    static int64_t TruncToInt64(float f) {
-        if (!(f == f)) return 0;
-        if (f >= 9223372036854775808.f) return std::numeric_limits<int64_t>::max();
-        if (f < -9223372036854775808.f) return std::numeric_limits<int64_t>::min();
-        return static_cast<int64_t>(f);
-    }
 
     // t wrapped into [0, length].
     static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.f, length); }

@@ -7,6 +7,7 @@
 
 #include "content/drive/Taps.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/util/BigInteger.h"
 #include "screens/HolderButton.h"
 #include "screens/OutofCurrency.h"
 #include "screens/UnitDetail.h"
@@ -235,11 +236,8 @@ const BadCost kBadCosts[] = {
     {"NotANumber", std::nanf(""), "8", true, 8.f * 1.18f},
     {"Negative", -40.f, "8", true, 8.f * 1.18f},
     {"Zero", 0.f, "8", true, 8.f * 1.18f},
-    {"Infinite", INFINITY, "8", true, 8.f * 1.18f},
+    {"Infinite", INFINITY, "8", true, 8.f * 1.18f},  // the store reads a non-finite float as its default
     {"MinusInfinite", -INFINITY, "8", true, 8.f * 1.18f},
-    // Saturated at the largest int64, 9223372036854775807.
-    {"PastTheInt64Range", 1e30f, "9223372T", false, 0.f},
-    {"JustPastTheInt64Range", 9223372036854775808.f, "9223372T", false, 0.f},
 };
 INSTANTIATE_TEST_SUITE_P(Store, UpgradesWithABadCost, ::testing::ValuesIn(kBadCosts),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -257,18 +255,18 @@ TEST_F(Upgrades, ACostPastTheIntRangeIsChargedWhole) {
     EXPECT_EQ(Lines(LogLevel::Error), std::vector<std::string>{});
 }
 
-TEST_F(Upgrades, TheLargestPriceInTheInt64RangeIsChargedAndTheNextOneSaturates) {
-    eng::PlayerPrefs::SetFloat("Coin Upgrade Base", 9223371487098961920.f);  // the float just below 2^63
-    eng::PlayerPrefs::SetString("Coin", "9223371487098961920");
+// Past the int64 range too: the price is the stored cost truncated, charged whole.
+TEST_F(Upgrades, ACostPastTheInt64RangeIsChargedWhole) {
+    eng::PlayerPrefs::SetFloat("Coin Upgrade Base", 1e30f);
+    const eng::BigInteger price(static_cast<double>(1e30f));  // 1000000015047466219876688855040
+    eng::PlayerPrefs::SetString("Coin", (price + 2).ToString());
     eng::PlayerPrefs::SetInt("Number Play", 5);
     Boot();
     ASSERT_EQ(Walk("upgrades"), "");
     EXPECT_TRUE(pane().unlockBaseBtn->enabled());
-    EXPECT_EQ(Lines(LogLevel::Error), std::vector<std::string>{});
     TapAndRefresh(base());
-    EXPECT_EQ(coins(), "0");
-    EXPECT_TRUE(Logged(LogLevel::Error, "Stored \"Coin Upgrade Base\" 1.38351e+19 is past the range of a price: read as "
-                                        "9223372036854775807"));
+    EXPECT_EQ(coins(), "2");
+    EXPECT_EQ(Lines(LogLevel::Error), std::vector<std::string>{});
 }
 
 // Growing past the largest float, the stored cost stays there: infinity would read back as the
@@ -278,7 +276,8 @@ TEST_F(Upgrades, ACostAndABaseHealthAtTheLargestFloatStayThere) {
     eng::PlayerPrefs::SetFloat("Coin Upgrade Food", kMax);
     eng::PlayerPrefs::SetFloat("Coin Upgrade Base", kMax);
     eng::PlayerPrefs::SetFloat("Ally Base Health", kMax);
-    eng::PlayerPrefs::SetString("Coin", "100000000000000000000");  // 1e20, above the saturated price
+    const eng::BigInteger price(static_cast<double>(kMax));
+    eng::PlayerPrefs::SetString("Coin", (price * 2 + 7).ToString());
     eng::PlayerPrefs::SetInt("Number Play", 5);
     Boot();
     ASSERT_EQ(Walk("upgrades"), "");
@@ -287,7 +286,7 @@ TEST_F(Upgrades, ACostAndABaseHealthAtTheLargestFloatStayThere) {
     EXPECT_EQ(eng::PlayerPrefs::GetFloat("Coin Upgrade Food", 0.f), kMax);
     EXPECT_EQ(eng::PlayerPrefs::GetFloat("Coin Upgrade Base", 0.f), kMax);
     EXPECT_EQ(eng::PlayerPrefs::GetFloat("Ally Base Health", 0.f), kMax);
-    EXPECT_EQ(coins(), "81553255926290448386");  // 1e20 - 2 x 9223372036854775807
+    EXPECT_EQ(coins(), "7");
 }
 
 }  // namespace

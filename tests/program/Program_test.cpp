@@ -138,11 +138,12 @@ void Sql(const fs::path& p, const std::string& sql) {
 constexpr const char* kStageFive =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value ANY) STRICT, WITHOUT ROWID;"
     "INSERT INTO prefs VALUES('BattleInTimeLine', 0, 5), ('Coin Upgrade Food', 1, 1e12), ('Coin Upgrade Base', 1, 1e12);";
-// Before each run: 1000 coins and the stage's first enemy battle. In three battles the bot
-// then earns neither the stage's evolution (121500 coins, or enemy battle 6) nor an upgrade,
-// so that its coins only grow.
+// Before each run: 1000 coins, the stage's first enemy battle and no battle played. In three
+// battles the bot then earns neither the stage's evolution (121500 coins, or enemy battle 6)
+// nor an upgrade, and the card screen (open from the fourth battle) stays shut, so that its
+// coins and gems only grow.
 constexpr const char* kFreshStage =
-    "INSERT INTO prefs VALUES('Coin', 2, '1000'), ('BattleEnemyInTimeLine', 0, 1)"
+    "INSERT INTO prefs VALUES('Coin', 2, '1000'), ('BattleEnemyInTimeLine', 0, 1), ('Number Play', 0, 0)"
     " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value;";
 
 // Killed with SIGKILL at varied moments of a headless run, the game leaves a store that passes
@@ -168,7 +169,7 @@ TEST_F(Program, AKilledRunLosesNothingItPrinted) {
     }
     Sql(prefs_, kStageFive);
     std::mt19937 rng(17);
-    long long plays = 0, gems = 0;
+    long long gems = 0;
     int printed = 0, killed = 0;
     for (int i = 0; i < 10; ++i) {
         Sql(prefs_, kFreshStage);
@@ -181,6 +182,7 @@ TEST_F(Program, AKilledRunLosesNothingItPrinted) {
         killed += run.signal == SIGKILL ? 1 : 0;
         EXPECT_EQ(run.out.find("upgrades ·"), std::string::npos) << run.out;
         EXPECT_EQ(run.out.find("evolve ·"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("cards ·"), std::string::npos) << run.out;
         long long banked = 0, claimed = 0, furthest = 1;
         int battles = 0;
         const std::regex battle("battle [0-9]+ .* enemy battle ([0-9]+) · (won|lost)[^\n]* ([0-9]+) coins banked");
@@ -200,11 +202,10 @@ TEST_F(Program, AKilledRunLosesNothingItPrinted) {
         const long long nowPlays = Number(store.Value("Number Play"), 0);
         const long long nowGems = Number(store.Value("Gem"), 0);
         EXPECT_GE(nowCoins, 1000 + banked) << "kill " << i << " after " << after.count() << " ms";
-        EXPECT_GE(nowPlays, plays + battles) << "kill " << i;
+        EXPECT_GE(nowPlays, battles) << "kill " << i;
         EXPECT_GE(nowGems, gems + claimed) << "kill " << i;
         EXPECT_GE(Number(store.Value("BattleEnemyInTimeLine"), 1), furthest) << "kill " << i;
         EXPECT_EQ(store.Value("BattleInTimeLine"), "5") << "kill " << i;
-        plays = nowPlays;
         gems = nowGems;
     }
     EXPECT_GT(printed, 0) << "no kill came late enough to follow a result";
