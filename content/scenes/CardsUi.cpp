@@ -28,7 +28,6 @@ namespace {
 
 using namespace ui;
 
-const eng::Color kPanelColour = Rgb(0x2E3A52);
 const eng::Color kLockedColour = Rgb(0x4A5160);
 constexpr float kBottomRow = 170.f;  // the pull buttons' row, above the body's bottom
 constexpr float kListTop = 250.f;    // the collection's top, below the body's top
