@@ -1,7 +1,8 @@
-// The texts the battle's gateway keeps in the store, read at start-up or on demand: a saved
-// date, an id list, a balance. Whatever the store holds, a read gives a value (or the default
-// with an error line), and what the gateway writes back reads as the same value. Built once
-// per text: GORRAN_FUZZ_TEXT is 1 (saved date), 2 (id list) or 3 (balance start-up load).
+// The texts the game keeps in the store, read at start-up or on demand: a saved date, an id
+// list, a balance (the battle's gateway), the runner's sound settings. Whatever the store
+// holds, a read gives a value (or the default with an error line), and what is written back
+// reads as the same value. Built once per text: GORRAN_FUZZ_TEXT is 1 (saved date), 2 (id
+// list), 3 (balance start-up load) or 4 (the runner's "AudioSettings").
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "fuzz/FuzzWorld.h"
+#include "runner/core/AudioSettings.h"
+#include "runner/core/PreferenceUtils.h"
 
 namespace {
 
@@ -45,6 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         p.SetListCardUsed(kept, ids->back());
         FUZZ_CHECK(p.GetListCardUsed() == ids);
     }
+#elif GORRAN_FUZZ_TEXT == 4
+    using Lanekit::Core::AudioSettings;
+    using Lanekit::Core::PreferenceUtils;
+    eng::PlayerPrefs::SetString("AudioSettings", text);
+    const AudioSettings read = PreferenceUtils::Read<AudioSettings>("AudioSettings");
+    PreferenceUtils::Write("AudioSettings", read);
+    FUZZ_CHECK(PreferenceUtils::Read<AudioSettings>("AudioSettings") == read);
+    (void)p;
 #else
     eng::PlayerPrefs::SetString("Coin", text);
     engine.Tick(1.f / 60.f);  // let a first frame pass before the gateway's load below

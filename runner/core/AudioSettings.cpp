@@ -1,6 +1,8 @@
 #include "runner/core/AudioSettings.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -36,7 +38,10 @@ void from_json(const nlohmann::ordered_json& j, AudioSettings& s) {
     flag("EnableSfx", s.EnableSfx);
     if (auto it = j.find("MasterVolume"); it != j.end()) {
         if (!it->is_number()) throw std::runtime_error("MasterVolume is not a number");
-        s.MasterVolume = it->get<float>();
+        // A number past the float range has no float to read as.
+        const double volume = it->get<double>();
+        if (!(std::fabs(volume) <= std::numeric_limits<float>::max())) throw std::runtime_error("MasterVolume is out of range");
+        s.MasterVolume = static_cast<float>(volume);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "runner/core/PreferenceUtils.h"
 #include "runner/runner/AudioManager.h"
 #include "runner/runner/SaveManager.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/World.h"
 
 namespace {
@@ -88,8 +89,8 @@ TEST_P(MalformedAudioSettings, ReadAsTheDefaultsWithAnErrorNamingTheKeyAndKeptUn
 
 INSTANTIATE_TEST_SUITE_P(Texts, MalformedAudioSettings,
                          ::testing::Values("not json", "[true,true,0.5]", R"({"EnableMusic":"yes"})", R"({"MasterVolume":"loud"})",
-                                           "{\"EnableMusic\":true,"),
-                         [](const auto& info) { return "Text" + std::to_string(info.index); });
+                                           "{\"EnableMusic\":true,", R"({"MasterVolume":1e300})"),
+                         [](const auto& info) { return eng::test::TextName(info.param); });
 
 TEST_F(RunnerAudio, AManagerWithoutASaveManagerFallsBackAndWritesNothing) {
     AudioManager* audio = MakeAudio();

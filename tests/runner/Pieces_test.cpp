@@ -26,6 +26,7 @@
 #include "runner/effects/PlayerSkinController.h"
 #include "runner/runner/AudioManager.h"
 #include "runner/runner/Spawnable.h"
+#include "tests/support/CaseName.h"
 #include "tests/runner/RunnerWorld.h"
 
 namespace {
@@ -123,7 +124,7 @@ TEST_P(SpeedGates, AddToTheTargetSpeedNeverBelowZeroOnceAndSilently) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SpeedGates, ::testing::Values(SpeedGateCase{-3.f, 7.f}, SpeedGateCase{-20.f, 0.f}, SpeedGateCase{5.f, 15.f}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& info) { return "Gate" + eng::test::NumberName(info.param.value); });
 
 TEST_F(RunnerPieces, ASizeGateGrowsTheTargetScaleAndPlaysTheButtonSound) {
     MakeAudio();
