@@ -23,12 +23,16 @@ void AudioSystem::Run(Phase phase) {
 void AudioSystem::Shutdown() { sounding_.clear(); }
 
 int AudioSystem::PlayCount(const std::string& clipName) const {
-    return static_cast<int>(std::count_if(played_.begin(), played_.end(), [&](const PlayedSound& p) { return p.clip == clipName; }));
+    const auto it = startCounts_.find(clipName);
+    return it != startCounts_.end() ? it->second : 0;
 }
 
 void AudioSystem::SetListenerVolume(float v) { listenerVolume_ = Mathf::Clamp01(v); }
 
 void AudioSystem::Record(const AudioSource& source, const std::string& clip, float volume, bool oneShot) {
+    // Dropping the older half at twice the kept number costs one move per start on average.
+    if (played_.size() >= 2 * kKeptStarts) played_.erase(played_.begin(), played_.begin() + kKeptStarts);
+    ++startCounts_[clip];
     played_.push_back(PlayedSound{.clip = clip,
                                   .source = source.gameObject().name,
                                   .volume = volume,

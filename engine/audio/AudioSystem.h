@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Subsystem.h"
@@ -21,15 +22,24 @@ struct PlayedSound {
 };
 
 // The mixer: advances the playing sources at the start of each frame by the real time that
-// passed, and records every sound started, so that tests can assert what was heard.
+// passed, and records the sounds started, so that tests can assert what was heard. The record
+// keeps the latest starts only (at least kKeptStarts), so that a long session does not grow
+// it without bound; the count of each clip's starts is kept whole.
 class AudioSystem : public Subsystem {
 public:
     void Run(Phase phase) override;
     void Shutdown() override;
 
+    static constexpr size_t kKeptStarts = 4096;
+
+    // The latest starts, oldest first: all of them up to kKeptStarts, then never fewer and at
+    // most twice as many.
     [[nodiscard]] const std::vector<PlayedSound>& Played() const { return played_; }
-    void ClearPlayed() { played_.clear(); }
-    // How many times a clip was started, by name.
+    void ClearPlayed() {
+        played_.clear();
+        startCounts_.clear();
+    }
+    // How many times a clip was started since the last ClearPlayed, by name.
     [[nodiscard]] int PlayCount(const std::string& clipName) const;
 
     [[nodiscard]] float listenerVolume() const { return listenerVolume_; }
@@ -45,6 +55,7 @@ private:
     void StopAdvancing(AudioSource* source);
 
     std::vector<PlayedSound> played_;
+    std::unordered_map<std::string, int> startCounts_;
     std::vector<AudioSource*> sounding_;  // sources with something to advance
     float listenerVolume_ = 1.f;
     bool listenerPaused_ = false;

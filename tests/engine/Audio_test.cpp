@@ -47,6 +47,26 @@ TEST_F(AudioTest, LoopingClipWrapsAndPlaysOn) {
     EXPECT_TRUE(played()[0].loop);
 }
 
+// A long session keeps a bounded record of the latest starts, and every clip's whole count.
+TEST_F(AudioTest, TheRecordKeepsTheLatestStartsAndEveryCount) {
+    AudioSource* a = MakeSource("A", AudioClip::Create("Tick", 0.1f));
+    AudioSource* b = MakeSource("B", AudioClip::Create("Tock", 0.1f));
+    constexpr int kStarts = 5 * static_cast<int>(AudioSystem::kKeptStarts);
+    for (int i = 0; i < kStarts; ++i) {
+        AudioSource* s = i % 5 == 4 ? b : a;
+        s->PlayOneShot(s->clip.Get());
+    }
+    AudioSystem& mixer = engine().Get<AudioSystem>();
+    EXPECT_GE(played().size(), AudioSystem::kKeptStarts);
+    EXPECT_LE(played().size(), 2 * AudioSystem::kKeptStarts);
+    EXPECT_EQ(played().back().clip, "Tock") << "the latest start is kept";
+    EXPECT_EQ(mixer.PlayCount("Tick"), kStarts / 5 * 4);
+    EXPECT_EQ(mixer.PlayCount("Tock"), kStarts / 5);
+    mixer.ClearPlayed();
+    EXPECT_EQ(mixer.PlayCount("Tick"), 0);
+    EXPECT_TRUE(played().empty());
+}
+
 TEST_F(AudioTest, PlaybackRunsInRealTimeTimesPitch) {
     AudioSource* slow = MakeSource("Slow", AudioClip::Create("A", 1.f));
     AudioSource* fast = MakeSource("Fast", AudioClip::Create("B", 1.f));
