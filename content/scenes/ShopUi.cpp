@@ -8,6 +8,7 @@
 #include "content/scenes/UiBuilder.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/ui/LayoutGroup.h"
 #include "screens/EventHolder.h"
 #include "screens/ShopItem.h"
 #include "screens/ShopPane.h"
@@ -42,9 +43,9 @@ struct BundleFace {
 
 // A bundle card with its purchase button; returns the button's caption, which shows the
 // price or "Purchased".
-eng::Text* BuildBundle(eng::GameObject& grid, float x, const BundleFace& face, ShopPane& pane,
-                       void (ShopPane::*buy)(), eng::GameObject*& card) {
-    card = &Panel(grid, face.name, FromTop(x, 250.f, {320.f, 320.f}), kPanelColour)->gameObject();
+eng::Text* BuildBundle(eng::GameObject& row, const BundleFace& face, ShopPane& pane, void (ShopPane::*buy)(),
+                       eng::GameObject*& card) {
+    card = &Panel(row, face.name, Centre({0.f, 0.f}, {320.f, 320.f}), kPanelColour)->gameObject();
     Label(*card, "Title", FromTop(0.f, 45.f, {300.f, 70.f}), face.title, 40, Rgb(0xF5C518));
     float y = 105.f;
     for (const char* line : face.lines) {
@@ -107,13 +108,20 @@ UIScreen* BuildShopScreen(eng::GameObject& parent, MainParts& /*parts*/) {
     auto* pane = grid.AddComponent<ShopPane>();
 
     Label(grid, "Bundles", FromTop(0.f, 45.f, {900.f, 60.f}), "Bundles", 44, Rgb(0xC9CED8));
+    // The bundles on show stand centred in their row: the third shows from timeline 2 on.
+    eng::GameObject& row = *Node(grid, "BundleRow", FromTop(0.f, 250.f, {1010.f, 320.f}));
+    auto* layout = row.AddComponent<eng::HorizontalLayoutGroup>();
+    layout->childAlignment = eng::TextAnchor::MiddleCenter;
+    layout->spacing = 25.f;
+    layout->childControlWidth = layout->childControlHeight = false;
+    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
     eng::GameObject* card = nullptr;
-    pane->bundlePurchaseTxt = BuildBundle(grid, -345.f, {"LuckyBundle", "Lucky", {"Coins x2 forever", "+1000 gems", nullptr}, "$3.99"},
+    pane->bundlePurchaseTxt = BuildBundle(row, {"LuckyBundle", "Lucky", {"Coins x2 forever", "+1000 gems", nullptr}, "$3.99"},
                                           *pane, &ShopPane::OnClick_PurchaseLuckyPack, card);
-    pane->ultimatePurchaseTxt = BuildBundle(grid, 0.f, {"UltimateBundle", "Ultimate", {"Coins x3 forever", "+4500 gems", nullptr}, "$7.99"},
+    pane->ultimatePurchaseTxt = BuildBundle(row, {"UltimateBundle", "Ultimate", {"Coins x3 forever", "+4500 gems", nullptr}, "$7.99"},
                                             *pane, &ShopPane::OnClick_PurchaseUltimatePack, card);
     pane->contractPurchaseTxt =
-        BuildBundle(grid, 345.f, {"DemonicContract", "Demonic", {"Coins x3 forever", "+4500 gems", "+350 keys"}, "$5.99"}, *pane,
+        BuildBundle(row, {"DemonicContract", "Demonic", {"Coins x3 forever", "+4500 gems", "+350 keys"}, "$5.99"}, *pane,
                     &ShopPane::OnClick_PurchaseDemonicContract, card);
     pane->dungeonPack = card;
     pane->luckyPackEvent = GrantEvent("LuckyPack");

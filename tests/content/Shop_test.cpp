@@ -1,5 +1,6 @@
 // The shop on the real "Main", by taps: offers paid with gems, ads and real money, the bundles,
 // and purchases that complete while the shop is closed.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,7 +8,9 @@
 #include "battle/Notification.h"
 #include "battle/ShopData.h"
 #include "engine/assets/Asset.h"
+#include "engine/app/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/scene/SceneManager.h"
@@ -24,6 +27,7 @@
 #include "services/InAppPurchaseManager.h"
 #include "tests/content/GameWorld.h"
 #include "tests/support/Pointer.h"
+#include "tests/support/UiTestKit.h"
 
 using content_test::GameWorld;
 using eng::BigInteger;
@@ -185,10 +189,30 @@ TEST_F(Shop, AnOwnedBundleStartsNoPurchaseAndAGrantForItOnlySaysOwned) {
     EXPECT_EQ(data().CurrentGem(), BigInteger(1000));
 }
 
-TEST_F(Shop, TheContractShowsFromTheSecondTimelineOn) {
+// The bundles on show stand centred on the screen, two in the first timeline, three after.
+TEST_F(Shop, TheContractShowsFromTheSecondTimelineOnAndTheBundlesStayCentred) {
+    const auto centreOfShownBundles = [&] {
+        float left = 1e9f, right = -1e9f;
+        for (const char* name : {"LuckyBundle", "UltimateBundle", "DemonicContract"}) {
+            eng::GameObject* card = Find(ShopScreen(), name);
+            if (card == nullptr || !card->activeInHierarchy()) continue;
+            const eng::Rect r = eng::test::Rt(card).screenRect();
+            left = std::min(left, r.xMin());
+            right = std::max(right, r.xMax());
+        }
+        return (left + right) / 2.f;
+    };
     BootPlayed();
     OpenShop();
     EXPECT_FALSE(pane().dungeonPack->activeInHierarchy());
+    eng::Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(centreOfShownBundles(), eng::Screen::width() / 2.f, 1.f);
+    CloseShop();
+    eng::PlayerPrefs::SetInt("TimeLine", 2);
+    OpenShop();
+    EXPECT_TRUE(pane().dungeonPack->activeInHierarchy());
+    eng::Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(centreOfShownBundles(), eng::Screen::width() / 2.f, 1.f);
 }
 
 TEST_F(Shop, AGemOfferCostsItsPriceAndRefusesWhatTheGemsDoNotCover) {
