@@ -33,6 +33,7 @@ namespace {
 
 constexpr float kSummonInterval = 0.5f;
 constexpr float kResultPause = 1.f;
+constexpr float kFightTakesHold = 1.f;  // seconds within which a tapped Fight shows the battle
 constexpr float kFoodAdAfter = 20.f;  // seconds into a battle at which the bot watches the food ad
 
 AdsAdnetManager* Ads() {
@@ -193,6 +194,13 @@ void Autopilot::InBattle() {
         current_.seconds = now - battleStart_;
         resultSeen_ = now;
         state_ = State::Result;
+        return;
+    }
+    // A tap on Fight that something swallowed (a full-screen ad opening over the menu in that
+    // frame) started no battle: back to the menu, which taps again.
+    if (UIScreen* inGame = ui->screen(Screens::InGame);
+        now - battleStart_ > kFightTakesHold && (inGame == nullptr || !inGame->gameObject().activeInHierarchy())) {
+        state_ = State::Menu;
         return;
     }
     if (now - battleStart_ > def_.maxBattleSeconds) {

@@ -212,6 +212,19 @@ TEST_F(Program, AKilledRunLosesNothingItPrinted) {
     EXPECT_GE(killed, 4) << "too few runs were killed for the test to mean anything";
 }
 
+// After the first battle on a store at stage 6 where nothing is affordable, the bot taps Fight
+// at once, in the frame the app-open ad opens over the menu; the ad swallows the tap, and the
+// bot taps again instead of waiting out a battle that never began.
+TEST_F(Program, AFightTapThatAnAdSwallowedIsTappedAgain) {
+    Sql(prefs_, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value ANY) STRICT, WITHOUT ROWID;"
+                "INSERT INTO prefs VALUES('BattleInTimeLine', 0, 6), ('Coin Upgrade Food', 1, 1e12),"
+                " ('Coin Upgrade Base', 1, 1e12), ('Coin', 2, '1000');");
+    const Outcome run = Gorran({"play", "--headless", "--battles", "3", "--prefs", prefs_.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("the bot stopped"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("battle 3 · timeline 1 stage 6"), std::string::npos) << run.out;
+}
+
 // The store cannot grow (a full disk): the run says which changes were not saved and fails.
 TEST_F(Program, UnsavedChangesAtTheEndAreNamedAndFailTheRun) {
     const Outcome run = Gorran({"play", "--headless", "--battles", "1", "--prefs", prefs_.string()}, std::nullopt, [] {
