@@ -152,6 +152,9 @@ template <class Visit>
 void UnitLookup::ForEachNear(const ShapeGrid& sg, eng::Vector2 point, float reach, Visit&& visit) {
     if (sg.nx == 0) return;
     const float d = reach + sg.margin;
+    // A square wholly beside the centres' box holds none: the clamped cells below would still
+    // read the grid's border cells (a warrior far from the other side asks this every frame).
+    if (point.x + d < sg.ox || point.x - d > sg.maxX || point.y + d < sg.oy || point.y - d > sg.maxY) return;
     const int32_t x0 = CellOf(point.x - d, sg.ox, sg.inv, sg.nx), x1 = CellOf(point.x + d, sg.ox, sg.inv, sg.nx);
     const int32_t y0 = CellOf(point.y - d, sg.oy, sg.inv, sg.ny), y1 = CellOf(point.y + d, sg.oy, sg.inv, sg.ny);
     for (int32_t cy = y0; cy <= y1; ++cy) {
@@ -251,6 +254,8 @@ void UnitLookup::BuildShapes(Gathered& g, const std::vector<ShapeGrid::Shape>& a
     }
     sg.ox = minX;
     sg.oy = minY;
+    sg.maxX = maxX;
+    sg.maxY = maxY;
     sg.inv = 1.f / sg.cell;
     sg.margin = sg.cell * 1e-3f + 1e-5f * (std::fabs(minX) + std::fabs(minY) + w + h + 1.f);
     const size_t cells = static_cast<size_t>(sg.nx) * static_cast<size_t>(sg.ny);
@@ -403,27 +408,36 @@ UnitLookup::CrowdResult UnitLookup::Crowd(eng::Vector2 point, float radius, int 
     const float d = r + sg.maxR + sg.margin;
     const int32_t x0 = CellOf(qx - d, sg.ox, sg.inv, sg.nx), x1 = CellOf(qx + d, sg.ox, sg.inv, sg.nx);
     const int32_t y0 = CellOf(qy - d, sg.oy, sg.inv, sg.ny), y1 = CellOf(qy + d, sg.oy, sg.inv, sg.ny);
+    // A cell holds its colliders in the query's order: past the second found so far, nothing
+    // of this cell can be among the first two. The first two are the two lowest ranks hit,
+    // whatever order the cells are read in.
+    auto scan = [&](size_t c) {
+        for (uint32_t e = sg.start[c], end = sg.start[c + 1]; e < end; ++e) {
+            const ShapeGrid::Shape& s = sg.shapes[e];
+            if (s.rank > second) break;
+            // The query's own test of a circle (Physics2DWorld's Reaches).
+            const float dx = qx - s.x, dy = qy - s.y, rr = s.r + r;
+            if (!(dx * dx + dy * dy <= rr * rr)) continue;
+            if (s.rank < first) {
+                second = first;
+                secondY = firstY;
+                first = s.rank;
+                firstY = s.posY;
+            } else if (s.rank < second) {
+                second = s.rank;
+                secondY = s.posY;
+            }
+        }
+    };
+    // The point's own cell first: its colliders are mostly hits, and the two lowest ranks
+    // there cut short the walk of every other cell (about half of the colliders read).
+    const int32_t ox = CellOf(qx, sg.ox, sg.inv, sg.nx), oy = CellOf(qy, sg.oy, sg.inv, sg.ny);
+    const size_t own = static_cast<size_t>(oy) * sg.nx + ox;
+    scan(own);
     for (int32_t cy = y0; cy <= y1; ++cy) {
         for (int32_t cx = x0; cx <= x1; ++cx) {
             const size_t c = static_cast<size_t>(cy) * sg.nx + cx;
-            // A cell holds its colliders in the query's order: past the second found so far,
-            // nothing of this cell can be among the first two.
-            for (uint32_t e = sg.start[c], end = sg.start[c + 1]; e < end; ++e) {
-                const ShapeGrid::Shape& s = sg.shapes[e];
-                if (s.rank > second) break;
-                // The query's own test of a circle (Physics2DWorld's Reaches).
-                const float dx = qx - s.x, dy = qy - s.y, rr = s.r + r;
-                if (!(dx * dx + dy * dy <= rr * rr)) continue;
-                if (s.rank < first) {
-                    second = first;
-                    secondY = firstY;
-                    first = s.rank;
-                    firstY = s.posY;
-                } else if (s.rank < second) {
-                    second = s.rank;
-                    secondY = s.posY;
-                }
-            }
+            if (c != own) scan(c);
         }
     }
     out.count = first == UINT32_MAX ? 0 : second == UINT32_MAX ? 1 : 2;

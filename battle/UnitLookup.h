@@ -125,6 +125,7 @@ private:
     // its place in the query's order.
     struct ShapeGrid {
         float ox = 0, oy = 0, cell = 1, inv = 1, maxR = 0, maxReach = 0, margin = 0;
+        float maxX = 0, maxY = 0;  // the centres lie within [ox, maxX] x [oy, maxY]
         int32_t nx = 0, ny = 0;
         std::vector<uint32_t> start;
         struct Shape {

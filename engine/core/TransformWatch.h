@@ -30,7 +30,12 @@ public:
     template <class F>
     static void ForEachWatched(Transform& t, F&& fn) {
         if (t.watchedBelow_ == 0) return;
-        if (t.watchToken_ != 0) fn(t, t.watchToken_);
+        if (t.watchToken_ != 0) {
+            fn(t, t.watchToken_);
+            // Watched itself and nothing below (a moving unit's collider on its root): the
+            // children, scattered in memory, are not read at all.
+            if (t.watchedBelow_ == 1) return;
+        }
         for (Transform* child : t.children_) ForEachWatched(*child, fn);
     }
 
