@@ -243,9 +243,11 @@ void UnitLookup::BuildShapes(Gathered& g, const std::vector<ShapeGrid::Shape>& a
     if (!std::isfinite(sg.maxR)) g.circles = false;
     const float w = maxX - minX, h = maxY - minY;
     const size_t n = all.size();
-    // About the reach of a unit: a scan around one reads a few cells of a few colliders each.
+    // About the reach of a crowding scan (0.3 and a unit's radius): a scan reads two or three
+    // cells a side (measured: a quarter of that side read four times as many cells, each a
+    // mispredicted end of its walk, for few fewer colliders, and cost a tenth more a frame).
     const float typical = std::isfinite(sg.maxReach) ? sg.maxReach : sg.maxR;
-    sg.cell = std::max({0.25f, typical, w / 4096.f, h / 4096.f});
+    sg.cell = std::max({0.5f, typical, w / 4096.f, h / 4096.f});
     while (true) {
         sg.nx = static_cast<int32_t>(w / sg.cell) + 1;
         sg.ny = static_cast<int32_t>(h / sg.cell) + 1;
