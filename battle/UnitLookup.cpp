@@ -221,6 +221,26 @@ void UnitLookup::EnemyGrid::Build(const Candidates& c, size_t n) {
         z[to] = c.z[i];
         index[to] = static_cast<uint32_t>(i);
     }
+    // Each cell by x, so that a seek stops reading a cell at the first entry too far along x
+    // (most entries of the cells it reads, for a warrior beside the other side). A cell holds
+    // about sixteen: insertion sort.
+    for (size_t k = 0; k < cells; ++k) {
+        for (uint32_t i = start[k] + 1; i < start[k + 1]; ++i) {
+            const float tx = x[i], ty = y[i], tz = z[i];
+            const uint32_t ti = index[i];
+            uint32_t j = i;
+            for (; j > start[k] && x[j - 1] > tx; --j) {
+                x[j] = x[j - 1];
+                y[j] = y[j - 1];
+                z[j] = z[j - 1];
+                index[j] = index[j - 1];
+            }
+            x[j] = tx;
+            y[j] = ty;
+            z[j] = tz;
+            index[j] = ti;
+        }
+    }
 }
 
 void UnitLookup::BuildShapes(Gathered& g, const std::vector<ShapeGrid::Shape>& all) {
@@ -348,12 +368,18 @@ void UnitLookup::Nearest(const EnemyGrid& g, const eng::Vector3& self, float rad
         const float ey = std::max({0.f, bottom - self.y, self.y - (bottom + g.cell)});
         if (ex * ex + ey * ey > reachSq) return;
         const size_t c = static_cast<size_t>(cy * g.nx + cx);
-        for (uint32_t e = g.start[c], end = g.start[c + 1]; e < end; ++e) {
+        // From the side nearer the warrior: the far entries are the ones cut.
+        const bool ascending = self.x < left + 0.5f * g.cell;
+        // Returns false past the last entry of the cell that can matter.
+        auto measure = [&](uint32_t e) {
             const float dx = g.x[e] - self.x;
+            // The cell runs by x away from the warrior from here on: dx only grows, and the
+            // squared distance (a sum of squares, rounded upward or not) is at least dx * dx.
+            if (dx * dx > reachSq && (dx >= 0.f) == ascending) return false;
             const float dy = g.y[e] - self.y;
             const float dz = g.z[e] - self.z;
             const float sq = dx * dx + dy * dy + dz * dz;
-            if (sq > reachSq) continue;
+            if (sq > reachSq) return true;
             const float d = std::sqrt(sq);
             const int64_t i = g.index[e];
             if (d < best || (d == best && i > bestIndex)) {
@@ -362,6 +388,16 @@ void UnitLookup::Nearest(const EnemyGrid& g, const eng::Vector3& self, float rad
                 r.direction = eng::Vector3{g.x[e], g.y[e], g.z[e]} - self;
                 reach = best * (1.f + 1e-5f) + g.margin;
                 reachSq = reach * reach;
+            }
+            return true;
+        };
+        if (ascending) {
+            for (uint32_t e = g.start[c], end = g.start[c + 1]; e < end; ++e) {
+                if (!measure(e)) break;
+            }
+        } else {
+            for (uint32_t e = g.start[c + 1], begin = g.start[c]; e-- > begin;) {
+                if (!measure(e)) break;
             }
         }
     };
@@ -373,13 +409,28 @@ void UnitLookup::Nearest(const EnemyGrid& g, const eng::Vector3& self, float rad
         if (k >= 1 && static_cast<float>(k - 1) * g.cell - g.margin > best * (1.f + 1e-5f)) break;
         const int64_t y0 = std::max<int64_t>(0, sy - k), y1 = std::min(lastY, sy + k);
         const int64_t x0 = std::max<int64_t>(0, sx - k), x1 = std::min(lastX, sx + k);
-        for (int64_t cy = y0; cy <= y1; ++cy) {
-            if (cy == sy - k || cy == sy + k) {
-                for (int64_t cx = x0; cx <= x1; ++cx) scan(cx, cy);
-            } else {
-                if (sx - k >= 0 && sx - k <= lastX) scan(sx - k, cy);
-                if (k > 0 && sx + k >= 0 && sx + k <= lastX) scan(sx + k, cy);
-            }
+        // The ring's bottom and top rows whole, then its two side columns between them.
+        if (sy - k >= 0 && sy - k <= lastY) {
+            for (int64_t cx = x0; cx <= x1; ++cx) scan(cx, sy - k);
+        }
+        if (k > 0 && sy + k >= 0 && sy + k <= lastY) {
+            for (int64_t cx = x0; cx <= x1; ++cx) scan(cx, sy + k);
+        }
+        const int64_t r0 = std::max(y0, sy - k + 1), r1 = std::min(y1, sy + k - 1);
+        for (const int64_t cx : {sx - k, sx + k}) {
+            if (cx < 0 || cx > lastX || r0 > r1) continue;  // ring 0 has no sides
+            // A column beside the warrior (the usual case: the other side stands off to one
+            // side) holds only the rows within the best distance of it: the rows beyond, one
+            // more each way against rounding, would each be refused by scan, one call a row.
+            const float left = g.ox + static_cast<float>(cx) * g.cell;
+            const float ex = std::max({0.f, left - self.x, self.x - (left + g.cell)});
+            if (ex * ex > reachSq) continue;
+            const float h = std::sqrt(reachSq - ex * ex);
+            const float below = std::floor((self.y - h - g.oy) * g.inv) - 1.f;
+            const float above = std::floor((self.y + h - g.oy) * g.inv) + 1.f;
+            const int64_t from = std::max(r0, static_cast<int64_t>(std::clamp(below, -1e9f, 1e9f)));
+            const int64_t to = std::min(r1, static_cast<int64_t>(std::clamp(above, -1e9f, 1e9f)));
+            for (int64_t cy = from; cy <= to; ++cy) scan(cx, cy);
         }
     }
 }

@@ -385,12 +385,14 @@ TEST_F(WarriorTest, TheGridSeekAgreesWithThePlainWalkOnRandomLanes) {
         float length, height, step;
         int units;
         bool depth;
+        bool apart = false;  // Blue on the left half, Red on the right, as two armies meet
     };
     int compared = 0, ties = 0;
     eng::Rng rng(20260);
     for (const Lane lane : {Lane{20.f, 1.f, 0.25f, 300, false}, Lane{60.f, 6.f, 0.5f, 500, true},
                             Lane{4.f, 0.5f, 0.125f, 200, false}, Lane{90.f, 2.f, 0.f, 400, true},
-                            Lane{10.f, 10.f, 1.f, 150, false}}) {
+                            Lane{10.f, 10.f, 1.f, 150, false}, Lane{20.f, 5.f, 0.f, 600, false, true},
+                            Lane{30.f, 3.f, 0.25f, 400, true, true}}) {
         std::vector<Warrior*> all;
         for (int i = 0; i < lane.units; ++i) {
             const bool red = rng.Range(0, 2) == 1;
@@ -398,7 +400,9 @@ TEST_F(WarriorTest, TheGridSeekAgreesWithThePlainWalkOnRandomLanes) {
                 const float v = rng.Range(-extent / 2.f, extent / 2.f);
                 return lane.step > 0.f ? std::round(v / lane.step) * lane.step : v;
             };
-            const Vector3 at{coord(lane.length), coord(lane.height), lane.depth ? coord(2.f) : 0.f};
+            float x = coord(lane.length);
+            if (lane.apart) x = (red ? 1.f : -1.f) * (std::fabs(x) + 0.5f);
+            const Vector3 at{x, coord(lane.height), lane.depth ? coord(2.f) : 0.f};
             const int layer = rng.Range(0, 10) == 0 ? (red ? Layers::kAlly : Layers::kEnemy) : -1;
             Warrior* w = Spawn({.faction = red ? Faction::Red : Faction::Blue, .at = at, .layer = layer});
             w->isDie = rng.Range(0, 8) == 0;
