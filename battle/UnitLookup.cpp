@@ -129,7 +129,9 @@ UnitLookup::Gathered& UnitLookup::Gather(int mask) {
     }
     for (int side = 0; side < 2; ++side) {
         g->liveCount[side] = g->live[side].x.size();
-        g->liveGrid[side].Build(g->live[side], g->liveCount[side]);
+        // The grid waits for a seek: a mask is asked for one side only (the crowding scan's
+        // masks for none), so building both would waste one grid or two of every mask.
+        g->gridBuilt[side] = false;
         g->live[side].Pad();
     }
     BuildShapes(*g, shapeScratch_);
@@ -322,14 +324,19 @@ bool UnitLookup::Covers(const Gathered& g, eng::Vector2 point, float radius) {
 
 UnitLookup::SeekResult UnitLookup::Seek(eng::Vector2 point, float radius, const eng::Vector3& self, int mask,
                                         Faction side) {
-    const Gathered& g = Gather(mask);
+    Gathered& g = Gather(mask);
     if (g.empty) return {};
     if (!g.finite || !Covers(g, point, radius) || !std::isfinite(self.x) || !std::isfinite(self.y) ||
         !std::isfinite(self.z)) {
         return SeekByQuery(point, radius, self, mask, side);
     }
     SeekResult r{true, g.first - self, g.last};
-    Nearest(g.liveGrid[side == Faction::Red ? 1 : 0], self, radius, r);
+    const int s = side == Faction::Red ? 1 : 0;
+    if (!g.gridBuilt[s]) {
+        g.liveGrid[s].Build(g.live[s], g.liveCount[s]);
+        g.gridBuilt[s] = true;
+    }
+    Nearest(g.liveGrid[s], self, radius, r);
     return r;
 }
 

@@ -161,6 +161,7 @@ private:
         Candidates live[2];                             // live units not of side [Blue, Red]
         size_t liveCount[2] = {0, 0};                   // before padding
         EnemyGrid liveGrid[2];
+        bool gridBuilt[2] = {false, false};  // built at the first seek of the frame for the side
         bool circles = true;  // every collider is a circle: the crowd scan may read `shapes`
         ShapeGrid shapes;
     };
