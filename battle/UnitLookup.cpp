@@ -416,28 +416,36 @@ void UnitLookup::Nearest(const EnemyGrid& g, const eng::Vector3& self, float rad
         if (k >= 1 && static_cast<float>(k - 1) * g.cell - g.margin > best * (1.f + 1e-5f)) break;
         const int64_t y0 = std::max<int64_t>(0, sy - k), y1 = std::min(lastY, sy + k);
         const int64_t x0 = std::max<int64_t>(0, sx - k), x1 = std::min(lastX, sx + k);
-        // The ring's bottom and top rows whole, then its two side columns between them.
-        if (sy - k >= 0 && sy - k <= lastY) {
-            for (int64_t cx = x0; cx <= x1; ++cx) scan(cx, sy - k);
-        }
-        if (k > 0 && sy + k >= 0 && sy + k <= lastY) {
-            for (int64_t cx = x0; cx <= x1; ++cx) scan(cx, sy + k);
+        // A row or column of the ring holds only the cells within the best distance of the
+        // warrior across it: the cells beyond (one more each way against rounding) would each
+        // be refused by scan, one call a cell. `across` is the distance from the warrior's
+        // coordinate to the line's band, `at` the warrior's other coordinate; gives the cells
+        // of the line from lo to hi that may hold a nearer entry, first > last for none.
+        auto within = [&](float across, float at, float origin, int64_t lo, int64_t hi, int64_t& first, int64_t& last) {
+            first = 1;
+            last = 0;
+            if (across * across > reachSq) return;
+            const float h = std::sqrt(reachSq - across * across);
+            const float below = std::floor((at - h - origin) * g.inv) - 1.f;
+            const float above = std::floor((at + h - origin) * g.inv) + 1.f;
+            first = std::max(lo, static_cast<int64_t>(std::clamp(below, -1e9f, 1e9f)));
+            last = std::min(hi, static_cast<int64_t>(std::clamp(above, -1e9f, 1e9f)));
+        };
+        int64_t first = 0, last = 0;
+        // The ring's bottom and top rows, then its two side columns between them.
+        for (const int64_t cy : {sy - k, sy + k}) {
+            if (cy < 0 || cy > lastY) continue;
+            const float bottom = g.oy + static_cast<float>(cy) * g.cell;
+            within(std::max({0.f, bottom - self.y, self.y - (bottom + g.cell)}), self.x, g.ox, x0, x1, first, last);
+            for (int64_t cx = first; cx <= last; ++cx) scan(cx, cy);
+            if (k == 0) break;  // ring 0 is one cell
         }
         const int64_t r0 = std::max(y0, sy - k + 1), r1 = std::min(y1, sy + k - 1);
         for (const int64_t cx : {sx - k, sx + k}) {
             if (cx < 0 || cx > lastX || r0 > r1) continue;  // ring 0 has no sides
-            // A column beside the warrior (the usual case: the other side stands off to one
-            // side) holds only the rows within the best distance of it: the rows beyond, one
-            // more each way against rounding, would each be refused by scan, one call a row.
             const float left = g.ox + static_cast<float>(cx) * g.cell;
-            const float ex = std::max({0.f, left - self.x, self.x - (left + g.cell)});
-            if (ex * ex > reachSq) continue;
-            const float h = std::sqrt(reachSq - ex * ex);
-            const float below = std::floor((self.y - h - g.oy) * g.inv) - 1.f;
-            const float above = std::floor((self.y + h - g.oy) * g.inv) + 1.f;
-            const int64_t from = std::max(r0, static_cast<int64_t>(std::clamp(below, -1e9f, 1e9f)));
-            const int64_t to = std::min(r1, static_cast<int64_t>(std::clamp(above, -1e9f, 1e9f)));
-            for (int64_t cy = from; cy <= to; ++cy) scan(cx, cy);
+            within(std::max({0.f, left - self.x, self.x - (left + g.cell)}), self.y, g.oy, r0, r1, first, last);
+            for (int64_t cy = first; cy <= last; ++cy) scan(cx, cy);
         }
     }
 }
