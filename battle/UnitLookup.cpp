@@ -29,6 +29,8 @@ Unit* UnitLookup::Resolve(eng::Collider2D& collider) {
     e.collider = &collider;
     e.unit = unit;
     e.none = unit == nullptr;
+    e.circle = dynamic_cast<const eng::CircleCollider2D*>(&collider);
+    e.box = e.circle != nullptr ? nullptr : dynamic_cast<const eng::BoxCollider2D*>(&collider);
     if (unit == nullptr && !reported) {
         eng::Debug::LogError("Collider of '" + collider.gameObject().name +
                              "' lies on a battle layer but has no Unit above it: the scans skip it");
@@ -66,10 +68,15 @@ const UnitLookup::Snapshot& UnitLookup::All() {
         // offset the centre would turn with the unit's facing during the frame: not kept.
         const eng::Vector3 sc = t.lossyScale();
         const float scale = std::max(std::fabs(sc.x), std::fabs(sc.y));
-        if (const auto* circle = dynamic_cast<const eng::CircleCollider2D*>(c)) {
+        // Find has just filed the collider's entry, with its shape.
+        const uint32_t slot = c->InstanceId();
+        const bool filed = slot < entries_.size() && entries_[slot].collider == c;
+        const auto* circle = filed ? entries_[slot].circle : dynamic_cast<const eng::CircleCollider2D*>(c);
+        const auto* box = filed ? entries_[slot].box : dynamic_cast<const eng::BoxCollider2D*>(c);
+        if (circle != nullptr) {
             item.radius = c->offset() == eng::Vector2{0.f, 0.f} ? std::fabs(circle->radius()) * scale : NAN;
             item.reach = std::fabs(circle->radius()) * scale * 1.001f + kInsideMargin;
-        } else if (const auto* box = dynamic_cast<const eng::BoxCollider2D*>(c)) {
+        } else if (box != nullptr) {
             item.radius = NAN;
             item.reach = 0.5f * box->size().magnitude() * scale * 1.001f + kInsideMargin;
         } else {

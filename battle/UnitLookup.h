@@ -86,6 +86,10 @@ private:
         eng::Ref<eng::Collider2D> collider;
         eng::Ref<Unit> unit;
         bool none = false;  // no unit above it; reported
+        // The collider's shape, worked out once (an object's type never changes): the
+        // snapshot of every frame reads it instead of two casts a collider.
+        const eng::CircleCollider2D* circle = nullptr;
+        const eng::BoxCollider2D* box = nullptr;
     };
     // Live enemies of one side, by coordinate, in the query's order: the nearest-enemy loop
     // reads them in whole blocks that the compiler can vectorise, the last one padded with

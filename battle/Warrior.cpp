@@ -102,7 +102,8 @@ UnitLookup& Warrior::Lookup() {
 }
 
 eng::Vector2 Warrior::ScanOrigin() const {
-    return XY(point ? point->position() : transform().position());
+    const eng::Transform* p = point.Get();  // one look-up of the handle, not two
+    return XY(p != nullptr ? p->position() : transform().position());
 }
 
 void Warrior::Movement(const eng::Vector3& self, eng::Vector2 origin) {
@@ -114,7 +115,7 @@ void Warrior::Movement(const eng::Vector3& self, eng::Vector2 origin) {
 
     if (!isMoving) {
         isMoving = true;
-        if (!anim.empty() && anim[0]) anim[0]->SetAnimation(1, idleAnim, true);
+        if (eng::SkeletonAnimation* own = anim.empty() ? nullptr : anim[0].Get()) own->SetAnimation(1, idleAnim, true);
     }
 
     const eng::Vector3 n = direction.normalized();

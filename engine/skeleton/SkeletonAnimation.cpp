@@ -9,11 +9,13 @@
 namespace eng {
 
 void SkeletonAnimation::EnsureInitialized(bool report) {
-    if (!skeletonData && !skeletonDataPath.empty() && skeletonDataPath != triedPath_) {
+    // Called at every request and step: the handle is looked up once on the usual path.
+    const SkeletonData* d = skeletonData.Get();
+    if (d == nullptr && !skeletonDataPath.empty() && skeletonDataPath != triedPath_) {
         triedPath_ = skeletonDataPath;
         skeletonData = Resources::Load<SkeletonData>(skeletonDataPath);
+        d = skeletonData.Get();
     }
-    const SkeletonData* d = skeletonData.Get();
     if (!initialized_ || d != built_) {
         initialized_ = true;
         built_ = d;
