@@ -1,22 +1,18 @@
 #include "app/RunRunner.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
-#include <string_view>
 
-#include "app/ContentFolder.h"
+#include "app/Options.h"
 #include "app/RunnerLevels.h"
 #include "app/RunnerTour.h"
 #include "content/Content.h"
 #include "content/scenes/RunnerScene.h"
 #include "engine/app/Application.h"
-#include "engine/app/FakeConnectivity.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -66,99 +62,47 @@ afford and plays a run; the second only claims; each later visit opens one more 
 
 namespace {
 
-struct Options {
-    bool window = false;
-    bool headless = false;
-    bool autopilot = false;
-    bool verbose = false;
+struct Options : options::Common {
     bool landscape = false;
     int days = 2;
     std::optional<int> levels;
     bool daysGiven = false;
     int seed = 1;
-    std::optional<int> frames;
     std::optional<eng::DateTime> date;
     std::string prefs;
-    std::string screenshot;
-    std::string content;
     std::string sdk;
 };
 
-std::optional<int> ParseInt(std::string_view text) {
-    try {
-        size_t used = 0;
-        const int v = std::stoi(std::string(text), &used);
-        if (used != text.size()) return std::nullopt;
-        return v;
-    } catch (...) {
-        return std::nullopt;
+bool ReadDate(options::Reader& r, std::optional<eng::DateTime>& date) {
+    const auto v = r.Value();
+    const auto parsed = v ? eng::DateTimeOffset::ParseIso8601(*v) : std::nullopt;
+    if (!parsed || v->size() != 10) {
+        std::fprintf(stderr, "gorran: --date needs a date written YYYY-MM-DD\n");
+        return false;
     }
+    date = parsed->WallTime();
+    return true;
 }
 
 bool ParseOptions(int argc, char** argv, Options& o) {
-    for (int i = 0; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        auto value = [&]() -> std::optional<std::string_view> {
-            if (i + 1 >= argc) return std::nullopt;
-            return std::string_view(argv[++i]);
-        };
-        auto number = [&](int& out, int min) {
-            auto v = value();
-            auto n = v ? ParseInt(*v) : std::nullopt;
-            if (!n || *n < min) {
-                std::fprintf(stderr, "gorran: %.*s needs a whole number of at least %d\n", static_cast<int>(a.size()), a.data(), min);
-                return false;
-            }
-            out = *n;
-            return true;
-        };
-        if (a == "--help" || a == "-h") {
-            std::fputs(kRunnerHelp, stdout);
-            std::exit(0);
-        }
-        if (a == "--window") o.window = true;
-        else if (a == "--headless") o.headless = true;
-        else if (a == "--autopilot") o.autopilot = true;
-        else if (a == "--verbose") o.verbose = true;
-        else if (a == "--landscape") o.landscape = true;
-        else if (a == "--days") {
-            if (!number(o.days, 1)) return false;
+    options::Reader r(argc, argv);
+    while (r.Next()) {
+        options::HelpIfAsked(r, kRunnerHelp);
+        bool ok = true;
+        if (r.Is("--landscape")) o.landscape = true;
+        else if (r.Is("--days")) {
+            ok = r.Number(o.days, 1);
             o.daysGiven = true;
-        } else if (a == "--levels") {
-            int n = 0;
-            if (!number(n, 1)) return false;
-            o.levels = n;
         }
-        else if (a == "--seed") { if (!number(o.seed, 0)) return false; }
-        else if (a == "--frames") {
-            int f = 0;
-            if (!number(f, 1)) return false;
-            o.frames = f;
-        } else if (a == "--date") {
-            auto v = value();
-            auto parsed = v ? eng::DateTimeOffset::ParseIso8601(*v) : std::nullopt;
-            if (!parsed || v->size() != 10) {
-                std::fprintf(stderr, "gorran: --date needs a date written YYYY-MM-DD\n");
-                return false;
-            }
-            o.date = parsed->WallTime();
-        } else if (a == "--prefs" || a == "--screenshot" || a == "--content" || a == "--sdk") {
-            auto v = value();
-            if (!v || v->empty()) {
-                std::fprintf(stderr, "gorran: %.*s needs a %s name\n", static_cast<int>(a.size()), a.data(),
-                             a == "--content" ? "folder" : "file");
-                return false;
-            }
-            (a == "--prefs" ? o.prefs : a == "--screenshot" ? o.screenshot : a == "--content" ? o.content : o.sdk) = std::string(*v);
-        } else {
-            std::fprintf(stderr, "gorran: unknown option '%.*s' (try runner --help)\n", static_cast<int>(a.size()), a.data());
-            return false;
-        }
+        else if (r.Is("--levels")) ok = r.Number(o.levels, 1);
+        else if (r.Is("--seed")) ok = r.Number(o.seed, 0);
+        else if (r.Is("--date")) ok = ReadDate(r, o.date);
+        else if (r.Is("--prefs")) ok = r.Name(o.prefs, "file");
+        else if (r.Is("--sdk")) ok = r.Name(o.sdk, "file");
+        else if (!options::ReadCommon(r, o, ok)) return r.Unknown("runner --help");
+        if (!ok) return false;
     }
-    if (o.window && o.headless) {
-        std::fprintf(stderr, "gorran: --window and --headless exclude each other\n");
-        return false;
-    }
+    if (!options::CheckCommon(o)) return false;
     if (o.levels && o.daysGiven) {
         std::fprintf(stderr, "gorran: --levels and --days exclude each other (one bot at a time)\n");
         return false;
@@ -166,77 +110,44 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     return true;
 }
 
-void PrintLine(const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-}
-
 // The bot on an object of its own that survives its visits' scene loads.
-RunnerTour& StartTour(const Options& o) {
-    eng::GameObject* host = eng::GameObject::Create("RunnerTour");
+template <class Bot>
+Bot& StartBot(const char* name) {
+    eng::GameObject* host = eng::GameObject::Create(name);
     eng::DontDestroyOnLoad(host);
-    auto* tour = host->AddComponent<RunnerTour>();
-    tour->def.days = o.days;
-    tour->def.firstDate = o.date ? *o.date : eng::WallClock::LocalNow().Date();
-    tour->def.print = PrintLine;
-    return *tour;
-}
-
-RunnerLevels& StartLevels(const Options& o) {
-    eng::GameObject* host = eng::GameObject::Create("RunnerLevels");
-    eng::DontDestroyOnLoad(host);
-    auto* bot = host->AddComponent<RunnerLevels>();
-    bot->def.levels = o.levels.value_or(1);
-    bot->def.print = PrintLine;
+    auto* bot = host->AddComponent<Bot>();
+    bot->print = options::PrintLine;
     return *bot;
 }
 
-// The simulated network, so that nothing outside decides what a scripted run sees. The bot's
-// visits set the wall clock themselves.
-void Simulate() {
-    eng::Connectivity::Install(std::make_unique<eng::FakeConnectivity>());
-    sdk::http::SetNetworkMode(sdk::http::NetworkMode::Simulated);
+RunnerTour& StartTour(const Options& o) {
+    RunnerTour& tour = StartBot<RunnerTour>("RunnerTour");
+    tour.def.days = o.days;
+    tour.def.firstDate = o.date ? *o.date : eng::WallClock::LocalNow().Date();
+    return tour;
 }
 
-int HeadlessLevels(eng::Engine& engine, const Options& o) {
-    constexpr float kFrame = 1.f / 60.f;
-    Simulate();
-    // The visit's wall clock: 10:00 of the first date, running on with the simulated frames.
+// The level bot plays one visit: its wall clock is 10:00 of the first date, running on with the
+// simulated frames.
+RunnerLevels& StartLevels(const Options& o) {
     const eng::DateTime first = o.date ? *o.date : eng::WallClock::LocalNow().Date();
     const eng::DateTime utc = eng::WallClock::ToUtc(first.Date().AddHours(10));
     eng::WallClock::SetClockForTesting([utc] { return utc.AddSeconds(static_cast<double>(eng::Time::unscaledTime())); });
-    RunnerLevels& bot = StartLevels(o);
-    eng::Ref<RunnerLevels> alive = &bot;
-    for (int f = 0; alive && !bot.finished() && (!o.frames || f < *o.frames); ++f) engine.Tick(kFrame);
-    if (!alive) {
-        std::fprintf(stderr, "gorran: the bot was lost\n");
-        return 1;
-    }
-    if (!bot.problem().empty()) {
-        std::fprintf(stderr, "gorran: the bot stopped: %s\n", bot.problem().c_str());
-        return 1;
-    }
-    if (!bot.finished()) std::fprintf(stderr, "gorran: stopped before the last level (frame limit)\n");
-    return 0;
+    RunnerLevels& bot = StartBot<RunnerLevels>("RunnerLevels");
+    bot.def.levels = o.levels.value_or(1);
+    return bot;
 }
 
+// Plays headless on the simulated network, so that nothing outside decides what a scripted run
+// sees; the bot's visits set the wall clock themselves.
 int Headless(eng::Engine& engine, const Options& o) {
-    if (o.levels) return HeadlessLevels(engine, o);
     constexpr float kFrame = 1.f / 60.f;
-    Simulate();
-    RunnerTour& tour = StartTour(o);
-    eng::Ref<RunnerTour> alive = &tour;
-    for (int f = 0; alive && !tour.finished() && (!o.frames || f < *o.frames); ++f) engine.Tick(kFrame);
-    if (!alive) {
-        std::fprintf(stderr, "gorran: the bot was lost\n");
-        return 1;
-    }
-    if (!tour.problem().empty()) {
-        std::fprintf(stderr, "gorran: the bot stopped: %s\n", tour.problem().c_str());
-        return 1;
-    }
-    if (!tour.finished()) std::fprintf(stderr, "gorran: stopped before the tour's end (frame limit)\n");
-    return 0;
+    options::SimulateNetwork();
+    RunnerBot& bot = o.levels ? static_cast<RunnerBot&>(StartLevels(o)) : StartTour(o);
+    eng::Ref<RunnerBot> alive = &bot;
+    for (int f = 0; alive && !bot.finished() && (!o.frames || f < *o.frames); ++f) engine.Tick(kFrame);
+    return options::BotExit(alive, o.levels ? "stopped before the last level (frame limit)"
+                                            : "stopped before the tour's end (frame limit)");
 }
 
 }  // namespace
@@ -244,18 +155,9 @@ int Headless(eng::Engine& engine, const Options& o) {
 int RunRunner(int argc, char** argv) {
     Options o;
     if (!ParseOptions(argc, argv, o)) return 2;
-    if (!o.verbose) {
-        eng::SetLogSink([](eng::LogLevel level, std::string_view text) {
-            if (level != eng::LogLevel::Info)
-                std::fprintf(stderr, "[%s] %.*s\n", eng::ToString(level), static_cast<int>(text.size()), text.data());
-        });
-    }
-    std::string problem;
-    const std::optional<ContentFolder> content = FindContent(o.content, problem);
-    if (!content) {
-        std::fprintf(stderr, "gorran: %s\n", problem.c_str());
-        return 1;
-    }
+    options::SetUpLog(o.verbose);
+    const std::optional<ContentFolder> content = options::OpenContent(o.content);
+    if (!content) return 1;
     const std::string prefsPath = o.prefs.empty() ? eng::DefaultPrefsPath().string() : o.prefs;
     eng::Engine engine(eng::EngineDef{.prefs = eng::OpenPrefsFile(prefsPath), .resourcesRoot = content->resources().string()});
     eng::ApplicationSettings settings = eng::Application::settings();
@@ -274,13 +176,10 @@ int RunRunner(int argc, char** argv) {
 
 #ifdef GORRAN_HAS_WINDOW
     if (!o.screenshot.empty()) {
-        Simulate();
+        options::SimulateNetwork();
         if (o.daysGiven) {
             StartTour(o);
         } else {
-            const eng::DateTime first = o.date ? *o.date : eng::WallClock::LocalNow().Date();
-            const eng::DateTime utc = eng::WallClock::ToUtc(first.Date().AddHours(10));
-            eng::WallClock::SetClockForTesting([utc] { return utc.AddSeconds(static_cast<double>(eng::Time::unscaledTime())); });
             StartLevels(o);
         }
         return window::RenderScreenshot(engine, o.frames.value_or(600), o.screenshot) ? 0 : 1;
@@ -298,10 +197,7 @@ int RunRunner(int argc, char** argv) {
     }
     if (!o.headless && !o.autopilot && !o.levels) std::printf("gorran: no display; the bot tours the menus headless\n");
 #else
-    if (!o.screenshot.empty() || o.window) {
-        std::fprintf(stderr, "gorran: this build has no window front-end (SDL2 was not found at configure time)\n");
-        return 1;
-    }
+    if (!options::AsksNoWindow(o)) return 1;
     if (!o.headless && !o.autopilot && !o.levels) std::printf("gorran: no window in this build; the bot tours the menus headless\n");
 #endif
     return Headless(engine, o);

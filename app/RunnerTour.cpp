@@ -1,16 +1,12 @@
 #include "app/RunnerTour.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 
 #include "app/BotKit.h"
 #include "app/RunnerPilot.h"
-#include "content/scenes/RunnerScene.h"
 #include "content/scenes/RunnerSceneParts.h"
 #include "engine/core/Engine.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/util/WallClock.h"
@@ -22,18 +18,14 @@
 #include "framework/shop/ShopUI.h"
 #include "framework/spin/LuckySpin.h"
 #include "framework/ui/UIController.h"
-#include "sdk/overlay/SdkOverlay.h"
 
 namespace gorran {
 namespace {
 
 using namespace VosselCore::CasualGame;
-using UI::eMenuName;
 using VosselCore::PlayerProfile;
 
 using namespace bot;
-
-int Coins() { return PlayerProfile::instance().Coin(); }
 
 std::vector<int> OwnedSkins() {
     std::vector<int> owned;
@@ -54,17 +46,6 @@ std::string DateText(const eng::DateTime& d) {
 
 void RunnerTour::Start() { StartRoutine(Tour()); }
 
-void RunnerTour::Print(const std::string& line) {
-    transcript_.push_back(line);
-    if (def.print) def.print(line);
-}
-
-void RunnerTour::Fail(const std::string& why) {
-    if (failed_) return;
-    failed_ = true;
-    problem_ = why;
-}
-
 void RunnerTour::SetDay(int day) {
     const eng::DateTime local = def.firstDate.Date().AddDays(day - 1).AddHours(10);
     const eng::DateTime utc = eng::WallClock::ToUtc(local);
@@ -78,23 +59,14 @@ void RunnerTour::SetDay(int day) {
 
 eng::Routine RunnerTour::Tour() {
     for (int day = 1; day <= def.days && !failed_; ++day) co_await Visit(day);
-    if (!failed_) {
-        auto slot = [](const char* key) { return eng::PlayerPrefs::GetString(key, "(none)"); };
-        Print("stored · Coin " + slot("Coin") + " · Level " + slot("Level") + " · OnlineDay " + slot("OnlineDay") +
-              " · SkinObtainIds " + slot("SkinObtainIds"));
-    }
+    if (!failed_) PrintStored({"Coin", "Level", "OnlineDay", "SkinObtainIds"});
     finished_ = true;
 }
 
 eng::Routine RunnerTour::Visit(int day) {
     SetDay(day);
-    eng::SceneManager::LoadScene(content::kRunnerScene);
-    bool ok = false;
-    co_await WaitFor([] { return Controller() != nullptr && Shown(eMenuName::MainMenu); }, 2.f, ok);
-    if (!ok) {
-        Fail("the main menu did not open");
-        co_return;
-    }
+    co_await OpenRunner();
+    if (failed_) co_return;
     co_await DailyReward(day);
     if (failed_) co_return;
 
@@ -116,51 +88,15 @@ eng::Routine RunnerTour::Visit(int day) {
     if (!failed_) co_await Run(day);
 }
 
-eng::Routine RunnerTour::ClaimPopup(bool x5, std::string* how) {
-    bool tapped = false;
-    bool ok = false;
-    co_await WaitFor([] { return Shown(eMenuName::TokenClaimPopup) || Shown(eMenuName::SkinClaimPopup); }, 1.f, ok);
-    if (!ok) co_return;
-    co_await eng::WaitSeconds{kMenuSettle};
-    const eMenuName popup = Shown(eMenuName::TokenClaimPopup) ? eMenuName::TokenClaimPopup : eMenuName::SkinClaimPopup;
-    eng::GameObject* x5Button = popup == eMenuName::TokenClaimPopup ? InMenu(popup, "ClaimX5") : nullptr;
-    if (x5 && x5Button != nullptr && x5Button->activeInHierarchy()) {
-        co_await TapOn(x5Button, tapped);
-        co_await eng::WaitFrames{kTapFrames};
-        const bool opened = sdk::SdkOverlay::Get().panelShown();
-        co_await ClearServices();
-        // A watched ad plays the burst by itself; the popup closes when it is over.
-        co_await WaitFor([popup] { return !Shown(popup); }, 2.f, ok);
-        if (how != nullptr) *how = !opened ? "x5 ad not ready" : ok ? "x5 ad watched" : "x5 ad closed early";
-        if (ok) co_return;
-    }
-    co_await TapOn(InMenu(popup, "Claim"), tapped);
-    if (!tapped) {
-        Fail("the reward popup's Claim could not be tapped");
-        co_return;
-    }
-    co_await WaitFor([popup] { return !Shown(popup); }, 5.f, ok);
-    if (!ok) Fail("the reward popup did not close after its claim");
-}
-
 eng::Routine RunnerTour::DailyReward(int day) {
-    bool tapped = false;
     const std::string head = "day " + std::to_string(day) + " (" + DateText(def.firstDate.Date().AddDays(day - 1)) + ")";
-    bool ok = false;
-    co_await WaitFor([] { return Shown(eMenuName::DailyReward); }, 0.25f, ok);
-    if (!ok) {
+    DailyClaim claim;
+    co_await ClaimDaily(claim);
+    if (!claim.offered) {
         Print(head + " · daily reward · not offered");
         co_return;
     }
-    co_await eng::WaitSeconds{kMenuSettle};
-    const int before = Coins();
-    const int claimDay = PlayerProfile::instance().OnlineRewardClaimedDay() + 1;
-    co_await TapOn(InMenu(eMenuName::DailyReward, "Claim"), tapped);
-    if (!tapped) {
-        Fail("the daily reward's Claim could not be tapped");
-        co_return;
-    }
-    co_await eng::WaitFrames{kTapFrames};
+    if (failed_) co_return;
     if (!Shown(eMenuName::TokenClaimPopup) && !Shown(eMenuName::SkinClaimPopup)) {
         Print(head + " · daily reward · the calendar is finished");
         co_return;
@@ -168,20 +104,16 @@ eng::Routine RunnerTour::DailyReward(int day) {
     std::string how;
     co_await ClaimPopup(/*x5=*/day >= 3, &how);
     if (failed_) co_return;
-    Print(head + " · daily reward day " + std::to_string(claimDay) + (how.empty() ? "" : " · " + how) + " · " +
-          Signed(Coins() - before) + " coins · " + std::to_string(Coins()));
+    Print(head + " · daily reward day " + std::to_string(claim.day) + (how.empty() ? "" : " · " + how) + " · " +
+          Signed(Coins() - claim.coinsBefore) + " coins · " + std::to_string(Coins()));
 }
 
 eng::Routine RunnerTour::Spin(int day) {
     bool tapped = false;
     const std::string head = "day " + std::to_string(day);
     bool ok = false;
-    co_await TapOn(InMenu(eMenuName::MainMenu, content::runner::kSpinButton), tapped);
-    if (!tapped) {
-        Fail("the main menu's Lucky Spin could not be tapped");
-        co_return;
-    }
-    co_await WaitFor([] { return Shown(eMenuName::LuckySpin); }, 1.f, ok);
+    co_await OpenFromMainMenu(content::runner::kSpinButton, "Lucky Spin", eMenuName::LuckySpin, ok);
+    if (failed_) co_return;
     co_await eng::WaitSeconds{kMenuSettle};
     auto* menu = dynamic_cast<LuckySpin::LuckySpinUI*>(Menu(eMenuName::LuckySpin));
     if (!ok || menu == nullptr || !menu->spin) {
@@ -203,58 +135,28 @@ eng::Routine RunnerTour::Spin(int day) {
     char line[160];
     std::snprintf(line, sizeof line, " · lucky spin · %.0f° · segment %d · ", static_cast<double>(angle), segment);
     Print(head + line + Signed(Coins() - before) + " coins · " + std::to_string(Coins()));
-    co_await TapOn(InMenu(eMenuName::LuckySpin, "Close"), tapped);
-    if (!tapped) Fail("the lucky spin's Close could not be tapped");
-    co_await WaitFor([] { return !Shown(eMenuName::LuckySpin); }, 1.f, ok);
+    co_await Leave(eMenuName::LuckySpin, "Close", "the lucky spin's Close");
 }
 
 eng::Routine RunnerTour::Shop(int day) {
-    bool tapped = false;
     const std::string head = "day " + std::to_string(day);
-    bool ok = false;
-    co_await TapOn(InMenu(eMenuName::MainMenu, content::runner::kShopButton), tapped);
-    if (!tapped) {
-        Fail("the main menu's Skins could not be tapped");
-        co_return;
-    }
-    co_await WaitFor([] { return Shown(eMenuName::Shop); }, 1.f, ok);
-    co_await eng::WaitFrames{kTapFrames};
-    auto* menu = dynamic_cast<Shop::ShopUI*>(Menu(eMenuName::Shop));
-    if (!ok || menu == nullptr || !menu->shopSkin) {
-        Fail("the shop did not open");
-        co_return;
-    }
-    PlayerProfile& profile = PlayerProfile::instance();
-    Shop::ShopSkin_Item* cheapest = nullptr;
-    int cheapestOwned = INT_MAX;
-    for (const auto& item : menu->shopSkin->items()) {
-        auto* cell = item.as<Shop::ShopSkin_Item>();
-        auto* skin = cell != nullptr ? dynamic_cast<Shop::SkinData*>(cell->info()) : nullptr;
-        if (skin == nullptr || profile.CheckSkinObtain(skin->ID())) continue;
-        cheapestOwned = std::min(cheapestOwned, skin->coinPrice);
-        if (skin->coinPrice > profile.Coin()) continue;
-        if (cheapest == nullptr || skin->coinPrice < dynamic_cast<Shop::SkinData*>(cheapest->info())->coinPrice) cheapest = cell;
-    }
+    Shop::ShopUI* menu = nullptr;
+    co_await OpenShop(menu);
+    if (menu == nullptr) co_return;
+    bool anyLeft = false;
+    Shop::ShopSkin_Item* cheapest = CheapestAffordable(*menu, &anyLeft);
     if (cheapest == nullptr) {
-        Print(head + " · shop · " + (cheapestOwned == INT_MAX ? std::string("every skin owned")
-                                                              : "nothing for " + std::to_string(profile.Coin()) + " coins"));
+        Print(head + " · shop · " +
+              (anyLeft ? "nothing for " + std::to_string(Coins()) + " coins" : std::string("every skin owned")));
     } else {
         const auto* skin = dynamic_cast<Shop::SkinData*>(cheapest->info());
         const std::string name = skin->Name;
         const int price = skin->coinPrice;
-        co_await TapOn(FindChild(cheapest->gameObject(), "Buy"), tapped);
-        if (!tapped) {
-            Fail("the skin's Buy could not be tapped");
-            co_return;
-        }
-        co_await eng::WaitFrames{kTapFrames};
-        co_await ClaimPopup();
+        co_await BuySkin(*cheapest);
         if (failed_) co_return;
         Print(head + " · shop · bought " + name + " for " + std::to_string(price) + " · " + std::to_string(Coins()));
     }
-    co_await TapOn(InMenu(eMenuName::Shop, "Back"), tapped);
-    if (!tapped) Fail("the shop's Back could not be tapped");
-    co_await WaitFor([] { return !Shown(eMenuName::Shop); }, 1.f, ok);
+    co_await Leave(eMenuName::Shop, "Back", "the shop's Back");
 }
 
 eng::Routine RunnerTour::Run(int day) {
@@ -275,12 +177,8 @@ eng::Routine RunnerTour::Achievements(int day) {
     bool tapped = false;
     const std::string head = "day " + std::to_string(day);
     bool ok = false;
-    co_await TapOn(InMenu(eMenuName::MainMenu, content::runner::kAchievementButton), tapped);
-    if (!tapped) {
-        Fail("the main menu's Achievements could not be tapped");
-        co_return;
-    }
-    co_await WaitFor([] { return Shown(eMenuName::Achievement); }, 1.f, ok);
+    co_await OpenFromMainMenu(content::runner::kAchievementButton, "Achievements", eMenuName::Achievement, ok);
+    if (failed_) co_return;
     co_await eng::WaitSeconds{kMenuSettle};
     auto* menu = dynamic_cast<Achievement::AchievementUI*>(Menu(eMenuName::Achievement));
     if (!ok || menu == nullptr) {
@@ -323,20 +221,14 @@ eng::Routine RunnerTour::Achievements(int day) {
         Print(head + " · achievements · " + cell->achieData->Name + " " + progress + " · claimed · " +
               Signed(Coins() - before) + " coins · " + std::to_string(Coins()));
     }
-    co_await TapOn(InMenu(eMenuName::Achievement, "Close"), tapped);
-    if (!tapped) Fail("the achievements' Close could not be tapped");
-    co_await WaitFor([] { return !Shown(eMenuName::Achievement); }, 1.f, ok);
+    co_await Leave(eMenuName::Achievement, "Close", "the achievements' Close");
 }
 
 eng::Routine RunnerTour::RateUs(int day) {
     bool tapped = false;
     bool ok = false;
-    co_await TapOn(InMenu(eMenuName::MainMenu, content::runner::kRateButton), tapped);
-    if (!tapped) {
-        Fail("the main menu's Rate Us could not be tapped");
-        co_return;
-    }
-    co_await WaitFor([] { return Shown(eMenuName::RateUs); }, 1.f, ok);
+    co_await OpenFromMainMenu(content::runner::kRateButton, "Rate Us", eMenuName::RateUs, ok);
+    if (failed_) co_return;
     co_await eng::WaitSeconds{kMenuSettle};
     const int before = Coins();
     co_await TapOn(InMenu(eMenuName::RateUs, "Star4"), tapped);
@@ -360,12 +252,8 @@ eng::Routine RunnerTour::RateUs(int day) {
 eng::Routine RunnerTour::Settings(int day) {
     bool tapped = false;
     bool ok = false;
-    co_await TapOn(InMenu(eMenuName::MainMenu, content::runner::kSettingButton), tapped);
-    if (!tapped) {
-        Fail("the main menu's Settings could not be tapped");
-        co_return;
-    }
-    co_await WaitFor([] { return Shown(eMenuName::Setting); }, 1.f, ok);
+    co_await OpenFromMainMenu(content::runner::kSettingButton, "Settings", eMenuName::Setting, ok);
+    if (failed_) co_return;
     co_await eng::WaitSeconds{kMenuSettle};
     co_await TapOn(InMenu(eMenuName::Setting, "SoundToggle"), tapped);
     if (!tapped) {
@@ -374,21 +262,15 @@ eng::Routine RunnerTour::Settings(int day) {
     }
     co_await eng::WaitFrames{kTapFrames};
     Print("day " + std::to_string(day) + " · settings · sound " + (PlayerProfile::instance().IsSoundOn() ? "on" : "off"));
-    co_await TapOn(InMenu(eMenuName::Setting, "Close"), tapped);
-    if (!tapped) Fail("the settings' Close could not be tapped");
-    co_await WaitFor([] { return !Shown(eMenuName::Setting); }, 1.f, ok);
+    co_await Leave(eMenuName::Setting, "Close", "the settings' Close");
 }
 
 eng::Routine RunnerTour::SuperPack(int day) {
     bool tapped = false;
     const std::string head = "day " + std::to_string(day);
     bool ok = false;
-    co_await TapOn(InMenu(eMenuName::MainMenu, content::runner::kSuperPackButton), tapped);
-    if (!tapped) {
-        Fail("the main menu's Super Pack could not be tapped");
-        co_return;
-    }
-    co_await WaitFor([] { return Shown(eMenuName::SuperPack); }, 1.f, ok);
+    co_await OpenFromMainMenu(content::runner::kSuperPackButton, "Super Pack", eMenuName::SuperPack, ok);
+    if (failed_) co_return;
     co_await eng::WaitSeconds{kMenuSettle};
     PlayerProfile& profile = PlayerProfile::instance();
     if (profile.IsBuySuperPack()) {

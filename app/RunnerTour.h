@@ -1,9 +1,5 @@
 #pragma once
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "engine/core/Behaviour.h"
+#include "app/RunnerBot.h"
 #include "engine/routine/Routine.h"
 #include "engine/util/DateTime.h"
 
@@ -13,8 +9,6 @@ struct RunnerTourDef {
     int days = 2;
     // The first visit's local date; the visits after it fall on the following dates.
     eng::DateTime firstDate;
-    // Where each line goes as soon as it is made (the transcript is kept as well).
-    std::function<void(const std::string&)> print;
 };
 
 // A player who opens the casual game once per local date, through the real UI, the way a finger
@@ -25,17 +19,9 @@ struct RunnerTourDef {
 // visits one more menu in turn (achievements, rating, settings, super pack, spin, shop) and
 // plays a run. It agrees to the consent form, watches ads to their Close and confirms the
 // purchases it asks for. A line per action; at the end the stored slots.
-//
-// The bot is a component on an object that survives the scene loads; it only queues pointer
-// events and reads what the screen shows.
-class RunnerTour : public eng::Behaviour {
+class RunnerTour : public RunnerBot {
 public:
     RunnerTourDef def;
-
-    [[nodiscard]] bool finished() const { return finished_; }
-    [[nodiscard]] const std::vector<std::string>& transcript() const { return transcript_; }
-    // Why the tour stopped early; "" when it went to the end.
-    [[nodiscard]] const std::string& problem() const { return problem_; }
 
 protected:
     void Start() override;
@@ -51,21 +37,11 @@ private:
     [[nodiscard]] eng::Routine RateUs(int day);
     [[nodiscard]] eng::Routine Settings(int day);
     [[nodiscard]] eng::Routine SuperPack(int day);
-    // Taps the claim button of whichever reward popup shows, and waits until it has closed. With
-    // `x5`, a token popup that offers it is claimed five times for a rewarded ad first; `how`
-    // then says how the ad went ("" when no x5 was tried).
-    [[nodiscard]] eng::Routine ClaimPopup(bool x5 = false, std::string* how = nullptr);
 
-    void Print(const std::string& line);
-    void Fail(const std::string& why);
     void SetDay(int day);
 
-    bool finished_ = false;
-    bool failed_ = false;
     int runs_ = 0;
     float visitStart_ = 0.f;
-    std::vector<std::string> transcript_;
-    std::string problem_;
 };
 
 }  // namespace gorran

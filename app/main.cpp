@@ -2,7 +2,6 @@
 #include <chrono>
 #include <fstream>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +9,7 @@
 
 #include "app/Autopilot.h"
 #include "app/ContentFolder.h"
+#include "app/Options.h"
 #include "app/RunEndCard.h"
 #include "app/RunRunner.h"
 #include "battle/PlayerPersistentData.h"
@@ -17,7 +17,6 @@
 #include "content/drive/ScreenRoutes.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/app/FakeConnectivity.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
@@ -81,89 +80,31 @@ Exit status: 0 when done, 1 on a problem at start, 2 on a bad command line, 4 wh
 could not be saved to the preference store (the message names them).
 )";
 
-struct Options {
-    bool window = false;
-    bool headless = false;
-    bool autopilot = false;
-    bool verbose = false;
+struct Options : gorran::options::Common {
     int battles = 3;
-    std::optional<int> frames;
     int seed = 1;
     std::string prefs;
-    std::string screenshot;
-    std::string content;
     std::string sdk;
     std::string events;
     std::string screen;
 };
 
-std::optional<int> ParseInt(std::string_view text) {
-    try {
-        size_t used = 0;
-        int v = std::stoi(std::string(text), &used);
-        if (used != text.size()) return std::nullopt;
-        return v;
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
 // Fills `o` from the arguments after the command; prints the problem and returns false on a bad one.
 bool ParseOptions(int argc, char** argv, Options& o) {
-    for (int i = 0; i < argc; ++i) {
-        std::string_view a = argv[i];
-        auto value = [&]() -> std::optional<std::string_view> {
-            if (i + 1 >= argc) return std::nullopt;
-            return std::string_view(argv[++i]);
-        };
-        auto number = [&](int& out, int min) {
-            auto v = value();
-            auto n = v ? ParseInt(*v) : std::nullopt;
-            if (!n || *n < min) {
-                std::fprintf(stderr, "gorran: %.*s needs a whole number of at least %d\n", static_cast<int>(a.size()), a.data(), min);
-                return false;
-            }
-            out = *n;
-            return true;
-        };
-        if (a == "--help" || a == "-h") {
-            std::fputs(kHelp, stdout);
-            std::exit(0);
-        }
-        if (a == "--window") o.window = true;
-        else if (a == "--headless") o.headless = true;
-        else if (a == "--autopilot") o.autopilot = true;
-        else if (a == "--verbose") o.verbose = true;
-        else if (a == "--battles") { if (!number(o.battles, 1)) return false; }
-        else if (a == "--seed") { if (!number(o.seed, 0)) return false; }
-        else if (a == "--frames") {
-            int f = 0;
-            if (!number(f, 1)) return false;
-            o.frames = f;
-        } else if (a == "--prefs" || a == "--screenshot" || a == "--content" || a == "--sdk" || a == "--events" ||
-                   a == "--screen") {
-            auto v = value();
-            if (!v || v->empty()) {
-                std::fprintf(stderr, "gorran: %.*s needs a %s name\n", static_cast<int>(a.size()), a.data(),
-                             a == "--content" ? "folder" : a == "--screen" ? "screen" : "file");
-                return false;
-            }
-            std::string& target = a == "--prefs"        ? o.prefs
-                                  : a == "--content"    ? o.content
-                                  : a == "--screenshot" ? o.screenshot
-                                  : a == "--sdk"        ? o.sdk
-                                  : a == "--screen"     ? o.screen
-                                                        : o.events;
-            target = std::string(*v);
-        } else {
-            std::fprintf(stderr, "gorran: unknown option '%.*s' (try --help)\n", static_cast<int>(a.size()), a.data());
-            return false;
-        }
+    gorran::options::Reader r(argc, argv);
+    while (r.Next()) {
+        gorran::options::HelpIfAsked(r, kHelp);
+        bool ok = true;
+        if (r.Is("--battles")) ok = r.Number(o.battles, 1);
+        else if (r.Is("--seed")) ok = r.Number(o.seed, 0);
+        else if (r.Is("--prefs")) ok = r.Name(o.prefs, "file");
+        else if (r.Is("--sdk")) ok = r.Name(o.sdk, "file");
+        else if (r.Is("--events")) ok = r.Name(o.events, "file");
+        else if (r.Is("--screen")) ok = r.Name(o.screen, "screen");
+        else if (!gorran::options::ReadCommon(r, o, ok)) return r.Unknown("--help");
+        if (!ok) return false;
     }
-    if (o.window && o.headless) {
-        std::fprintf(stderr, "gorran: --window and --headless exclude each other\n");
-        return false;
-    }
+    if (!gorran::options::CheckCommon(o)) return false;
     if (!o.screen.empty() && content::drive::FindRoute(o.screen) == nullptr) {
         std::fprintf(stderr, "gorran: --screen: no screen '%s' (one of %s)\n", o.screen.c_str(),
                      content::drive::RouteNames().c_str());
@@ -184,8 +125,7 @@ void PrintProgress() {
 // every probe answered here, nothing sent out), and the wall clock that the ad policy reads
 // follows simulated time from the moment of launch.
 void SimulateWorld(eng::Engine& engine) {
-    eng::Connectivity::Install(std::make_unique<eng::FakeConnectivity>());
-    sdk::http::SetNetworkMode(sdk::http::NetworkMode::Simulated);
+    gorran::options::SimulateNetwork();
     const eng::DateTime launch = eng::DateTime::Now();
     eng::DateTime::SetClockForTesting(
         [&engine, launch] { return launch.AddSeconds(static_cast<double>(engine.clock().realMicros) / 1e6); });
@@ -241,18 +181,9 @@ int PlayIn(eng::Engine& engine, const Options& o, const gorran::ContentFolder& c
 int Play(int argc, char** argv) {
     Options o;
     if (!ParseOptions(argc, argv, o)) return 2;
-    if (!o.verbose) {
-        eng::SetLogSink([](eng::LogLevel level, std::string_view text) {
-            if (level != eng::LogLevel::Info)
-                std::fprintf(stderr, "[%s] %.*s\n", eng::ToString(level), static_cast<int>(text.size()), text.data());
-        });
-    }
-    std::string problem;
-    const std::optional<gorran::ContentFolder> content = gorran::FindContent(o.content, problem);
-    if (!content) {
-        std::fprintf(stderr, "gorran: %s\n", problem.c_str());
-        return 1;
-    }
+    gorran::options::SetUpLog(o.verbose);
+    const std::optional<gorran::ContentFolder> content = gorran::options::OpenContent(o.content);
+    if (!content) return 1;
     // A store the user named must be the one played on: if it cannot be, nothing is played. The
     // default store may fall back to memory with a warning, as a first start without a home may.
     std::unique_ptr<eng::PrefsStore> store;
@@ -369,10 +300,7 @@ int PlayIn(eng::Engine& engine, const Options& o, const gorran::ContentFolder& c
     }
     if (wantWindow) std::printf("gorran: %s; playing headless with the autopilot\n", why.c_str());
 #else
-    if (!o.screenshot.empty() || o.window) {
-        std::fprintf(stderr, "gorran: this build has no window front-end (SDL2 was not found at configure time)\n");
-        return 1;
-    }
+    if (!gorran::options::AsksNoWindow(o)) return 1;
     if (!o.headless && !o.autopilot) std::printf("gorran: no window in this build; playing headless with the autopilot\n");
 #endif
     return RunHeadless(engine, o);

@@ -289,4 +289,35 @@ TEST_F(Program, AScreenshotOverAPipeIsRefused) {
     EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo);
 }
 
+// A bad command line stops every command before it starts, with exit 2 and one line that says
+// what is wrong.
+TEST_F(Program, ABadOptionIsRefusedWithWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"play", "--frames", "99999999999999"}, "--frames needs a whole number from 1 to 2147483647"},
+        {{"runner", "--days", "2147483648"}, "--days needs a whole number from 1 to 2147483647"},
+        {{"endcard", "--frames", "99999999999999"}, "--frames needs a whole number from 1 to 2147483647"},
+        {{"play", "--frames", "0"}, "--frames needs a whole number of at least 1"},
+        {{"play", "--seed", "-99999999999999"}, "--seed needs a whole number of at least 0"},
+        {{"play", "--battles", "3x"}, "--battles needs a whole number of at least 1"},
+        {{"runner", "--levels"}, "--levels needs a whole number of at least 1"},
+        {{"play", "--prefs", ""}, "--prefs needs a file name"},
+        {{"runner", "--content"}, "--content needs a folder name"},
+        {{"play", "--screen", ""}, "--screen needs a screen name"},
+        {{"play", "--bogus"}, "unknown option '--bogus' (try --help)"},
+        {{"runner", "--bogus"}, "unknown option '--bogus' (try runner --help)"},
+        {{"endcard", "--seed", "1"}, "unknown option '--seed' (try endcard --help)"},
+        {{"endcard", "--window", "--headless"}, "--window and --headless exclude each other"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Gorran(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.message;
+        EXPECT_EQ(run.err, "gorran: " + c.message + "\n");
+        EXPECT_EQ(run.out, "") << c.message;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,81 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/ContentFolder.h"
+#include "engine/core/Object.h"
+
+// What the commands of the program share on their command line and at their start.
+namespace gorran::options {
+
+// Reads a command's options one at a time. A reader of a value prints what is wrong with it
+// (`gorran: --days needs a whole number of at least 1`) and returns false.
+class Reader {
+public:
+    Reader(int argc, char** argv) : argc_(argc), argv_(argv) {}
+
+    // Steps to the next option; false once every one is read.
+    bool Next();
+    [[nodiscard]] std::string_view option() const { return option_; }
+    [[nodiscard]] bool Is(std::string_view name) const { return option_ == name; }
+
+    // The word after the option, taken; none at the end of the line.
+    std::optional<std::string_view> Value();
+    // A whole number from `min` to the largest int.
+    bool Number(int& out, int min);
+    bool Number(std::optional<int>& out, int min);
+    // A name that is not empty; `kind` says what it names ("file", "folder", "screen").
+    bool Name(std::string& out, const char* kind);
+    // Says that the option is none of the command's; `help` is how to list them ("--help",
+    // "runner --help"). Always false.
+    bool Unknown(const char* help) const;
+
+private:
+    int argc_;
+    char** argv_;
+    int next_ = 0;
+    std::string_view option_;
+};
+
+// The options every command has: where it runs, how long, and what it logs.
+struct Common {
+    bool window = false;
+    bool headless = false;
+    bool autopilot = false;
+    bool verbose = false;
+    std::optional<int> frames;
+    std::string screenshot;
+    std::string content;
+};
+
+// Takes the reader's option when it is one of `Common`'s; `ok` turns false on a bad value.
+bool ReadCommon(Reader& r, Common& c, bool& ok);
+// The checks across the common options; false (with the message printed) on a clash.
+bool CheckCommon(const Common& c);
+
+// Prints the help and ends the program when the option asks for it.
+void HelpIfAsked(const Reader& r, const char* help);
+
+// Without --verbose, the engine log's information lines are dropped; the rest goes to stderr.
+void SetUpLog(bool verbose);
+// The content folder (see FindContent); null, with the reason printed, when there is none.
+[[nodiscard]] std::optional<ContentFolder> OpenContent(const std::string& asked);
+// A line on stdout, flushed at once.
+void PrintLine(const std::string& line);
+// The simulated network: always online, every probe answered here, nothing sent out.
+void SimulateNetwork();
+// True when the options ask for no window; else it prints that this build has none.
+bool AsksNoWindow(const Common& c);
+
+// How a headless bot's run ends: exit 1 when it was lost or stopped on a problem, else 0 (with
+// `unfinished` printed when it did not get to its end before the frame limit).
+int LostBot();
+int BotExit(bool finished, const std::string& problem, const char* unfinished);
+template <class Bot>
+int BotExit(const eng::Ref<Bot>& bot, const char* unfinished) {
+    if (!bot) return LostBot();
+    return BotExit(bot->finished(), bot->problem(), unfinished);
+}
+
+}  // namespace gorran::options
