@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "battle/PlayerPersistentData.h"
+#include "content/drive/MenuLook.h"
 #include "content/drive/Taps.h"
 #include "engine/core/Engine.h"
 #include "engine/time/Time.h"
@@ -23,28 +24,18 @@
 namespace gorran {
 namespace {
 
+using content::drive::BarButton;
 using content::drive::FindChild;
+using content::drive::ScreenOpen;
 using content::drive::Tap;
+using content::drive::Ui;
 
 void Say(const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
 }
 
-UIManager* Ui() { return UIManager::Instance(); }
-
-bool Open(Screens screen) {
-    UIScreen* s = Ui() != nullptr ? Ui()->screen(screen) : nullptr;
-    return s != nullptr && s->gameObject().activeInHierarchy();
-}
-
 bool Shown(const eng::Ref<eng::GameObject>& obj) { return obj && obj->activeInHierarchy(); }
-
-eng::GameObject* BarEntry(Screens screen) {
-    MenuPane_GridEvent* bar = Ui() != nullptr ? Ui()->mainMenu.Get() : nullptr;
-    const auto i = static_cast<size_t>(screen);
-    return bar != nullptr && i < bar->items.size() ? bar->items[i].Get() : nullptr;
-}
 
 // --- the rating prompt -----------------------------------------------------------------------
 
@@ -52,9 +43,9 @@ eng::GameObject* BarEntry(Screens screen) {
 class CloseRatingPrompt final : public BotStep {
 public:
     const char* name() const override { return "the rating prompt"; }
-    bool Wanted() override { return Open(Screens::RateUs); }
+    bool Wanted() override { return ScreenOpen(Screens::RateUs); }
     bool Run() override {
-        if (!Open(Screens::RateUs)) {
+        if (!ScreenOpen(Screens::RateUs)) {
             Say("rating prompt · closed");
             return true;
         }
@@ -109,7 +100,7 @@ public:
 
     bool Wanted() override {
         MenuPane_GridEvent* bar = Ui() != nullptr ? Ui()->mainMenu.Get() : nullptr;
-        if (bar == nullptr || Shown(bar->upgradeLock) || BarEntry(Screens::Upgrades) == nullptr) return false;
+        if (bar == nullptr || Shown(bar->upgradeLock) || BarButton(Screens::Upgrades) == nullptr) return false;
         if (EvolutionPane::HasEvolutionAvailable()) return true;
         return Cheaper() != nullptr;
     }
@@ -158,13 +149,13 @@ private:
     }
 
     bool OpenScreen() {
-        if (Open(Screens::Upgrades)) {
+        if (ScreenOpen(Screens::Upgrades)) {
             phase_ = Phase::Settle;
             frames_ = 0;
             coinsBefore_ = PlayerPersistentData::Instance()->CurrentCoin();
             return false;
         }
-        if (eng::GameObject* entry = BarEntry(Screens::Upgrades)) Tap(*entry);
+        if (eng::GameObject* entry = BarButton(Screens::Upgrades)) Tap(*entry);
         return false;
     }
 
@@ -228,11 +219,11 @@ private:
     }
 
     bool Back() {
-        if (Open(Screens::Battle)) {
+        if (ScreenOpen(Screens::Battle)) {
             *this = Upgrade();
             return true;
         }
-        if (eng::GameObject* entry = BarEntry(Screens::Battle)) Tap(*entry);
+        if (eng::GameObject* entry = BarButton(Screens::Battle)) Tap(*entry);
         return false;
     }
 

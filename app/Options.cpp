@@ -9,6 +9,9 @@
 #include "engine/app/FakeConnectivity.h"
 #include "engine/core/Log.h"
 #include "sdk/http/HttpClient.h"
+#ifdef GORRAN_HAS_WINDOW
+#include "app/window/Window.h"
+#endif
 
 namespace gorran::options {
 namespace {
@@ -138,6 +141,23 @@ bool AsksNoWindow(const Common& c) {
     if (c.screenshot.empty() && !c.window) return true;
     std::fprintf(stderr, "gorran: this build has no window front-end (SDL2 was not found at configure time)\n");
     return false;
+}
+
+Where ChooseWindow(const Common& c, bool botAsked, const char* bot) {
+    botAsked = botAsked || c.headless || c.autopilot;
+#ifdef GORRAN_HAS_WINDOW
+    const bool display = window::DisplayAvailable();
+    if (c.window && !display) {
+        std::fprintf(stderr, "gorran: --window: no display to open a window on (is DISPLAY set?)\n");
+        return Where::Refused;
+    }
+    if (c.window || (!botAsked && display)) return Where::Window;
+    if (!botAsked) std::printf("gorran: no display; %s\n", bot);
+#else
+    if (!AsksNoWindow(c)) return Where::Refused;
+    if (!botAsked) std::printf("gorran: no window in this build; %s\n", bot);
+#endif
+    return Where::Headless;
 }
 
 int LostBot() {

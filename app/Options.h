@@ -68,6 +68,14 @@ void SimulateNetwork();
 // True when the options ask for no window; else it prints that this build has none.
 bool AsksNoWindow(const Common& c);
 
+enum class Where { Window, Headless, Refused };
+// Where a command that has a window and a headless bot runs: in the window when --window asks
+// for it, or when no bot is asked for (`botAsked`: --headless, --autopilot or an option of the
+// command's own) and there is a display. Else headless, saying so with `bot` ("a bot watches the
+// end card headless") when the bot was not asked for. Refused, the reason printed, when the
+// window asked for cannot be had.
+[[nodiscard]] Where ChooseWindow(const Common& c, bool botAsked, const char* bot);
+
 // How a headless bot's run ends: exit 1 when it was lost or stopped on a problem, else 0 (with
 // `unfinished` printed when it did not get to its end before the frame limit).
 int LostBot();

@@ -7,6 +7,7 @@
 #include "battle/GameController.h"
 #include "battle/PlayerPersistentData.h"
 #include "battle/Sausage.h"
+#include "content/drive/MenuLook.h"
 #include "content/drive/Taps.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
@@ -25,9 +26,13 @@
 namespace gorran {
 namespace {
 
+using content::drive::BarButton;
 using content::drive::FindChild;
 using content::drive::Reachable;
+using content::drive::ScreenObject;
+using content::drive::ScreenOpen;
 using content::drive::Tap;
+using content::drive::Ui;
 
 constexpr float kSummonInterval = 0.5f;  // as in battles
 constexpr int kSettleFrames = 3;         // a screen refreshes in its first frames
@@ -37,36 +42,18 @@ void Say(const std::string& line) {
     std::fflush(stdout);
 }
 
-UIManager* Ui() { return UIManager::Instance(); }
-
-eng::GameObject* ScreenObject(Screens screen) {
-    UIScreen* s = Ui() != nullptr ? Ui()->screen(screen) : nullptr;
-    return s != nullptr ? &s->gameObject() : nullptr;
-}
-
-bool Open(Screens screen) {
-    eng::GameObject* s = ScreenObject(screen);
-    return s != nullptr && s->activeInHierarchy();
-}
-
 template <class T>
 bool Shown(const eng::Ref<T>& widget) {
     return widget && widget->gameObject().activeInHierarchy();
 }
 bool Shown(const eng::Ref<eng::GameObject>& obj) { return obj && obj->activeInHierarchy(); }
 
-eng::GameObject* BarEntry(Screens screen) {
-    MenuPane_GridEvent* bar = Ui() != nullptr ? Ui()->mainMenu.Get() : nullptr;
-    const auto i = static_cast<size_t>(screen);
-    return bar != nullptr && i < bar->items.size() ? bar->items[i].Get() : nullptr;
-}
-
 bool Unlocked(const eng::Ref<eng::GameObject>& lock) { return !Shown(lock); }
 
 // Taps the bar's entry until its screen is open; true once it is.
 bool GoTo(Screens screen) {
-    if (Open(screen)) return true;
-    if (eng::GameObject* entry = BarEntry(screen)) Tap(*entry);
+    if (ScreenOpen(screen)) return true;
+    if (eng::GameObject* entry = BarButton(screen)) Tap(*entry);
     return false;
 }
 
@@ -147,10 +134,10 @@ private:
 
     bool Play() {
         GameController* game = GameController::Instance();
-        InZombieGame* pane = Open(Screens::InZombieGame) ? ScreenObject(Screens::InZombieGame)->GetComponent<InZombieGame>() : nullptr;
+        InZombieGame* pane = ScreenOpen(Screens::InZombieGame) ? ScreenObject(Screens::InZombieGame)->GetComponent<InZombieGame>() : nullptr;
         if (pane == nullptr) {
             // The run is over once its screen has given way to the dungeons again.
-            if (!Open(Screens::Dungeons) || game == nullptr || game->isEndGame) return false;
+            if (!ScreenOpen(Screens::Dungeons) || game == nullptr || game->isEndGame) return false;
             const eng::BigInteger gems = PlayerPersistentData::Instance()->CurrentGem() - gemsBefore_;
             const char* verdict = gaveUp_ ? "given up" : gems > eng::BigInteger(0) ? "won" : "lost";
             Say("zombie rush · difficulty " + std::to_string(difficulty_) + " · " + verdict + " · " + gems.ToString() +

@@ -94,12 +94,11 @@ int RunEndCard(int argc, char** argv) {
     if (!o.screenshot.empty()) {
         return window::RenderScreenshot(engine, o.frames.value_or(180), o.screenshot) ? 0 : 1;
     }
-    const bool display = window::DisplayAvailable();
-    if (o.window && !display) {
-        std::fprintf(stderr, "gorran: --window: no display to open a window on (is DISPLAY set?)\n");
-        return 1;
-    }
-    if (o.window || (!o.headless && !o.autopilot && display)) {
+#endif
+    const options::Where where = options::ChooseWindow(o, false, "a bot watches the end card headless");
+    if (where == options::Where::Refused) return 1;
+#ifdef GORRAN_HAS_WINDOW
+    if (where == options::Where::Window) {
         window::WindowOptions w;
         w.title = "Gorran end card";
         w.beforeFrame = [](int frame) {
@@ -107,10 +106,6 @@ int RunEndCard(int argc, char** argv) {
         };
         return window::RunWindow(engine, w);
     }
-    if (!o.headless && !o.autopilot) std::printf("gorran: no display; a bot watches the end card headless\n");
-#else
-    if (!options::AsksNoWindow(o)) return 1;
-    if (!o.headless && !o.autopilot) std::printf("gorran: no window in this build; a bot watches the end card headless\n");
 #endif
     return Headless(engine, o);
 }

@@ -184,21 +184,16 @@ int RunRunner(int argc, char** argv) {
         }
         return window::RenderScreenshot(engine, o.frames.value_or(600), o.screenshot) ? 0 : 1;
     }
-    const bool display = window::DisplayAvailable();
-    if (o.window && !display) {
-        std::fprintf(stderr, "gorran: --window: no display to open a window on (is DISPLAY set?)\n");
-        return 1;
-    }
-    if (o.window || (!o.headless && !o.autopilot && !o.levels && display)) {
+#endif
+    const options::Where where = options::ChooseWindow(o, o.levels.has_value(), "the bot tours the menus headless");
+    if (where == options::Where::Refused) return 1;
+#ifdef GORRAN_HAS_WINDOW
+    if (where == options::Where::Window) {
         // A person plays: the services' probe and any web request go to the real network.
         sdk::http::SetNetworkMode(sdk::http::NetworkMode::Real);
         eng::SceneManager::LoadScene(content::kRunnerScene);
         return window::RunWindow(engine, {});
     }
-    if (!o.headless && !o.autopilot && !o.levels) std::printf("gorran: no display; the bot tours the menus headless\n");
-#else
-    if (!options::AsksNoWindow(o)) return 1;
-    if (!o.headless && !o.autopilot && !o.levels) std::printf("gorran: no window in this build; the bot tours the menus headless\n");
 #endif
     return Headless(engine, o);
 }

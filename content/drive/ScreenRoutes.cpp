@@ -1,6 +1,7 @@
 #include "content/drive/ScreenRoutes.h"
 
 #include "content/Content.h"
+#include "content/drive/MenuLook.h"
 #include "content/drive/Taps.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -26,18 +27,6 @@ constexpr int kSettleFrames = 30;  // half a second: a screen refreshes two fram
 constexpr int kStartFrames = 3;    // the menu's first frames, before the first look
 constexpr int kStepFrames = 3;     // after each step, before the next look
 
-UIManager* Ui() { return UIManager::Instance(); }
-
-eng::GameObject* ScreenObject(Screens screen) {
-    UIScreen* s = Ui() != nullptr ? Ui()->screen(screen) : nullptr;
-    return s != nullptr ? &s->gameObject() : nullptr;
-}
-
-bool Open(Screens screen) {
-    eng::GameObject* s = ScreenObject(screen);
-    return s != nullptr && s->activeInHierarchy();
-}
-
 eng::GameObject* Shown(eng::GameObject* obj) { return obj != nullptr && obj->activeInHierarchy() ? obj : nullptr; }
 
 eng::GameObject* InScreen(Screens screen, std::string_view path) {
@@ -45,11 +34,7 @@ eng::GameObject* InScreen(Screens screen, std::string_view path) {
     return s != nullptr ? Shown(FindPath(*s, path)) : nullptr;
 }
 
-eng::GameObject* BarEntry(Screens screen) {
-    MenuPane_GridEvent* bar = Ui() != nullptr ? Ui()->mainMenu.Get() : nullptr;
-    const auto i = static_cast<size_t>(screen);
-    return bar != nullptr && i < bar->items.size() ? Shown(bar->items[i].Get()) : nullptr;
-}
+eng::GameObject* BarEntry(Screens screen) { return Shown(BarButton(screen)); }
 
 eng::GameObject* BarLock(Screens screen) {
     MenuPane_GridEvent* bar = Ui() != nullptr ? Ui()->mainMenu.Get() : nullptr;
@@ -115,7 +100,7 @@ RouteStep ToBarScreen(Screens screen, const char* what, std::function<bool()> ar
 
 RouteStep ToUpgradesScreen() {
     return ToBarScreen(Screens::Upgrades, "the Upgrades entry",
-                       [] { return Open(Screens::Upgrades) && (UpgradesTabOpen() || EvolutionTabOpen()); });
+                       [] { return ScreenOpen(Screens::Upgrades) && (UpgradesTabOpen() || EvolutionTabOpen()); });
 }
 
 RouteStep ToUpgradesTab() {
@@ -128,7 +113,7 @@ RouteStep ToEvolutionTab() {
 }
 
 RouteStep ToBattleScreen() {
-    return ToBarScreen(Screens::Battle, "the Battle entry", [] { return Open(Screens::Battle); });
+    return ToBarScreen(Screens::Battle, "the Battle entry", [] { return ScreenOpen(Screens::Battle); });
 }
 
 RouteStep ToSettings() {
@@ -138,11 +123,11 @@ RouteStep ToSettings() {
 
 RouteStep ToCardsScreen() {
     return ToBarScreen(Screens::Item, "the Cards entry",
-                       [] { return Open(Screens::Item) && OnTop(InScreen(Screens::Item, "Cards/Summoning")); });
+                       [] { return ScreenOpen(Screens::Item) && OnTop(InScreen(Screens::Item, "Cards/Summoning")); });
 }
 
 RouteStep ToDungeonsScreen() {
-    return ToBarScreen(Screens::Dungeons, "the Dungeons entry", [] { return Open(Screens::Dungeons) && OnTop(FirstDungeon()); });
+    return ToBarScreen(Screens::Dungeons, "the Dungeons entry", [] { return ScreenOpen(Screens::Dungeons) && OnTop(FirstDungeon()); });
 }
 
 RouteStep ToDungeonDetail() {
@@ -201,9 +186,9 @@ std::vector<ScreenRoute> BuildRoutes() {
                             return item != nullptr ? (item->adsBtn && item->adsBtn->activeSelf() ? item->adsBtn.Get() : nullptr)
                                                    : nullptr;
                         },
-                        [] { return Open(Screens::InZombieGame) && OnTop(InScreen(Screens::InZombieGame, "TopDeck/GiveUp")); }}}});
+                        [] { return ScreenOpen(Screens::InZombieGame) && OnTop(InScreen(Screens::InZombieGame, "TopDeck/GiveUp")); }}}});
     routes.push_back({"shop", {ToBarScreen(Screens::Shop, "the Shop entry", [] {
-                                   return Open(Screens::Shop) && OnTop(InScreen(Screens::Shop, "Body/Grid/UltimateBundle/Buy"));
+                                   return ScreenOpen(Screens::Shop) && OnTop(InScreen(Screens::Shop, "Body/Grid/UltimateBundle/Buy"));
                                })}});
     routes.push_back({"settings", {ToBattleScreen(), ToSettings()}});
     routes.push_back({"rate",
@@ -262,7 +247,7 @@ void RouteWalker::BeforeFrame() {
             // its bar takes its locks off at its first frame.
             MenuPane_GridEvent* bar = Ui()->mainMenu.Get();
             if (bar == nullptr || !bar->gameObject().activeInHierarchy() || ++settle_ < kStartFrames) return;
-            if (Open(Screens::RateUs)) {
+            if (ScreenOpen(Screens::RateUs)) {
                 auto* rate = ScreenObject(Screens::RateUs)->GetComponent<RateUs>();
                 if (rate != nullptr && Shown(rate->backBtn.Get()) != nullptr) Tap(*rate->backBtn);
                 return;
