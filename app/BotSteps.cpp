@@ -2,9 +2,9 @@
 
 #include "app/ProgressionSteps.h"
 
-#include <cstdio>
 #include <optional>
 
+#include "app/Options.h"
 #include "battle/PlayerPersistentData.h"
 #include "content/drive/MenuLook.h"
 #include "content/drive/Taps.h"
@@ -24,16 +24,13 @@
 namespace gorran {
 namespace {
 
+using content::drive::Bar;
 using content::drive::BarButton;
 using content::drive::FindChild;
 using content::drive::ScreenOpen;
 using content::drive::Tap;
 using content::drive::Ui;
-
-void Say(const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-}
+using options::PrintLine;
 
 bool Shown(const eng::Ref<eng::GameObject>& obj) { return obj && obj->activeInHierarchy(); }
 
@@ -46,7 +43,7 @@ public:
     bool Wanted() override { return ScreenOpen(Screens::RateUs); }
     bool Run() override {
         if (!ScreenOpen(Screens::RateUs)) {
-            Say("rating prompt · closed");
+            PrintLine("rating prompt · closed");
             return true;
         }
         auto* rate = Ui()->screen(Screens::RateUs)->GetComponent<RateUs>();
@@ -76,7 +73,7 @@ public:
             return !Tap(quest->item->gameObject());
         }
         if (data->DailyQuestReward() == *number_) return ++waited_ > kPatienceFrames;
-        Say("quest · daily " + std::to_string(*number_) + "/5 claimed · " +
+        PrintLine("quest · daily " + std::to_string(*number_) + "/5 claimed · " +
             (data->CurrentGem() - gemsBefore_).ToString() + " gems");
         number_.reset();
         return true;
@@ -99,7 +96,7 @@ public:
     const char* name() const override { return "the upgrades screen"; }
 
     bool Wanted() override {
-        MenuPane_GridEvent* bar = Ui() != nullptr ? Ui()->mainMenu.Get() : nullptr;
+        MenuPane_GridEvent* bar = Bar();
         if (bar == nullptr || Shown(bar->upgradeLock) || BarButton(Screens::Upgrades) == nullptr) return false;
         if (EvolutionPane::HasEvolutionAvailable()) return true;
         return Cheaper() != nullptr;
@@ -187,7 +184,7 @@ private:
             // The missile flies over the chart; it is done when it has gone.
             if (missile != nullptr) return false;
             PlayerPersistentData* data = PlayerPersistentData::Instance();
-            Say(std::string(travelled_ ? "travel" : "evolve") + " · timeline " + std::to_string(data->TimeLine()) +
+            PrintLine(std::string(travelled_ ? "travel" : "evolve") + " · timeline " + std::to_string(data->TimeLine()) +
                 " stage " + std::to_string(data->GetBattleinTimeLine()));
             phase_ = Phase::Back;
             return false;
@@ -211,7 +208,7 @@ private:
         }
         if (foods_ + bases_ > 0) {
             PlayerPersistentData* data = PlayerPersistentData::Instance();
-            Say("upgrades · food ×" + std::to_string(foods_) + " · base ×" + std::to_string(bases_) + " · " +
+            PrintLine("upgrades · food ×" + std::to_string(foods_) + " · base ×" + std::to_string(bases_) + " · " +
                 (coinsBefore_ - data->CurrentCoin()).ToString() + " coins spent");
         }
         phase_ = Phase::Back;

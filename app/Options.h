@@ -6,7 +6,8 @@
 #include "app/ContentFolder.h"
 #include "engine/core/Object.h"
 
-// What the commands of the program share on their command line and at their start.
+// What the commands of the program share: their command line, their start, and how their bots
+// print.
 namespace gorran::options {
 
 // Reads a command's options one at a time. A reader of a value prints what is wrong with it

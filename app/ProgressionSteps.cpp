@@ -1,9 +1,9 @@
 #include "app/ProgressionSteps.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
+#include "app/Options.h"
 #include "battle/GameController.h"
 #include "battle/PlayerPersistentData.h"
 #include "battle/Sausage.h"
@@ -26,6 +26,7 @@
 namespace gorran {
 namespace {
 
+using content::drive::Bar;
 using content::drive::BarButton;
 using content::drive::FindChild;
 using content::drive::Reachable;
@@ -33,14 +34,10 @@ using content::drive::ScreenObject;
 using content::drive::ScreenOpen;
 using content::drive::Tap;
 using content::drive::Ui;
+using options::PrintLine;
 
 constexpr float kSummonInterval = 0.5f;  // as in battles
 constexpr int kSettleFrames = 3;         // a screen refreshes in its first frames
-
-void Say(const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-}
 
 template <class T>
 bool Shown(const eng::Ref<T>& widget) {
@@ -78,7 +75,7 @@ public:
     float patience() const override { return kMaxRunSeconds + 30.f; }
 
     bool Wanted() override {
-        MenuPane_GridEvent* bar = Ui() != nullptr ? Ui()->mainMenu.Get() : nullptr;
+        MenuPane_GridEvent* bar = Bar();
         // The cards show their dungeons once the screen opens; the pane knows them before.
         eng::GameObject* s = ScreenObject(Screens::Dungeons);
         DungeonPane* pane = s != nullptr ? s->GetComponentInChildren<DungeonPane>(true) : nullptr;
@@ -140,7 +137,7 @@ private:
             if (!ScreenOpen(Screens::Dungeons) || game == nullptr || game->isEndGame) return false;
             const eng::BigInteger gems = PlayerPersistentData::Instance()->CurrentGem() - gemsBefore_;
             const char* verdict = gaveUp_ ? "given up" : gems > eng::BigInteger(0) ? "won" : "lost";
-            Say("zombie rush · difficulty " + std::to_string(difficulty_) + " · " + verdict + " · " + gems.ToString() +
+            PrintLine("zombie rush · difficulty " + std::to_string(difficulty_) + " · " + verdict + " · " + gems.ToString() +
                 " gems");
             phase_ = Phase::Back;
             return false;
@@ -188,7 +185,7 @@ public:
     const char* name() const override { return "the card screen"; }
 
     bool Wanted() override {
-        MenuPane_GridEvent* bar = Ui() != nullptr ? Ui()->mainMenu.Get() : nullptr;
+        MenuPane_GridEvent* bar = Bar();
         CardPane* pane = Pane();
         if (bar == nullptr || !Unlocked(bar->itemLock) || pane == nullptr) return false;
         return PullOffered(*pane) != nullptr || Upgradable(*pane) != nullptr;
@@ -289,7 +286,7 @@ private:
             std::string line = "cards";
             if (pulled_ > 0) line += " · pulled " + std::to_string(pulled_) + " · " + std::to_string(rare_) + " rare";
             if (upgraded_ > 0 || pulled_ > 0) line += " · upgraded " + std::to_string(upgraded_);
-            Say(line);
+            PrintLine(line);
             phase_ = Phase::Back;
             return false;
         }

@@ -7,6 +7,8 @@ namespace content::drive {
 
 UIManager* Ui() { return UIManager::Instance(); }
 
+MenuPane_GridEvent* Bar() { return Ui() != nullptr ? Ui()->mainMenu.Get() : nullptr; }
+
 eng::GameObject* ScreenObject(Screens screen) {
     UIScreen* s = Ui() != nullptr ? Ui()->screen(screen) : nullptr;
     return s != nullptr ? &s->gameObject() : nullptr;
@@ -18,7 +20,7 @@ bool ScreenOpen(Screens screen) {
 }
 
 eng::GameObject* BarButton(Screens screen) {
-    MenuPane_GridEvent* bar = Ui() != nullptr ? Ui()->mainMenu.Get() : nullptr;
+    MenuPane_GridEvent* bar = Bar();
     const auto i = static_cast<size_t>(screen);
     return bar != nullptr && i < bar->items.size() ? bar->items[i].Get() : nullptr;
 }

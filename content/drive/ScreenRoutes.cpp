@@ -37,7 +37,7 @@ eng::GameObject* InScreen(Screens screen, std::string_view path) {
 eng::GameObject* BarEntry(Screens screen) { return Shown(BarButton(screen)); }
 
 eng::GameObject* BarLock(Screens screen) {
-    MenuPane_GridEvent* bar = Ui() != nullptr ? Ui()->mainMenu.Get() : nullptr;
+    MenuPane_GridEvent* bar = Bar();
     if (bar == nullptr) return nullptr;
     switch (screen) {
         case Screens::Dungeons: return Shown(bar->dungeonLock.Get());
