@@ -6,8 +6,12 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/app/Application.h"
 #include "engine/app/FakeConnectivity.h"
 #include "engine/core/Log.h"
+#include "engine/util/Random.h"
+#include "sdk/SdkHost.h"
+#include "sdk/SdkSettings.h"
 #include "sdk/http/HttpClient.h"
 #ifdef GORRAN_HAS_WINDOW
 #include "app/window/Window.h"
@@ -125,6 +129,15 @@ std::optional<ContentFolder> OpenContent(const std::string& asked) {
     std::optional<ContentFolder> content = FindContent(asked, problem);
     if (!content) std::fprintf(stderr, "gorran: %s\n", problem.c_str());
     return content;
+}
+
+void SetUpGame(const ContentFolder& content, int seed, const std::string& sdkFile) {
+    eng::ApplicationSettings settings = eng::Application::settings();
+    settings.streamingAssetsPath = content.streaming().string();
+    eng::Application::Configure(std::move(settings));
+    eng::Random::InitState(seed);
+    const std::string sdkPath = sdkFile.empty() ? (content.folder / "sdk.json").string() : sdkFile;
+    sdk::SdkHost::Get().Configure(sdk::LoadSdkSettings(sdkPath), static_cast<uint32_t>(seed));
 }
 
 void PrintLine(const std::string& line) {

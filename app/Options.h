@@ -62,6 +62,9 @@ void HelpIfAsked(const Reader& r, const char* help);
 void SetUpLog(bool verbose);
 // The content folder (see FindContent); null, with the reason printed, when there is none.
 [[nodiscard]] std::optional<ContentFolder> OpenContent(const std::string& asked);
+// Points the program at the content's packaged assets, seeds the random numbers and sets up the
+// simulated platform services from `sdkFile` (sdk.json in the content folder when it is empty).
+void SetUpGame(const ContentFolder& content, int seed, const std::string& sdkFile);
 // A line on stdout, flushed at once.
 void PrintLine(const std::string& line);
 // The simulated network: always online, every probe answered here, nothing sent out.

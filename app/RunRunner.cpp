@@ -9,7 +9,6 @@
 #include "app/RunnerTour.h"
 #include "content/Content.h"
 #include "content/scenes/RunnerScene.h"
-#include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -17,10 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/util/DateTimeOffset.h"
-#include "engine/util/Random.h"
 #include "engine/util/WallClock.h"
-#include "sdk/SdkHost.h"
-#include "sdk/SdkSettings.h"
 #include "sdk/http/HttpClient.h"
 #ifdef GORRAN_HAS_WINDOW
 #include "app/window/Window.h"
@@ -160,12 +156,7 @@ int RunRunner(int argc, char** argv) {
     if (!content) return 1;
     const std::string prefsPath = o.prefs.empty() ? eng::DefaultPrefsPath().string() : o.prefs;
     eng::Engine engine(eng::EngineDef{.prefs = eng::OpenPrefsFile(prefsPath), .resourcesRoot = content->resources().string()});
-    eng::ApplicationSettings settings = eng::Application::settings();
-    settings.streamingAssetsPath = content->streaming().string();
-    eng::Application::Configure(std::move(settings));
-    eng::Random::InitState(o.seed);
-    sdk::SdkHost::Get().Configure(sdk::LoadSdkSettings(o.sdk.empty() ? (content->folder / "sdk.json").string() : o.sdk),
-                                  static_cast<uint32_t>(o.seed));
+    options::SetUpGame(*content, o.seed, o.sdk);
     content::RegisterContent();
     if (o.landscape) eng::Screen::SetResolution(eng::Screen::kDefaultHeight, eng::Screen::kDefaultWidth);
 

@@ -24,9 +24,7 @@
 #include "engine/time/Time.h"
 #include "engine/util/DateTime.h"
 #include "engine/util/Json.h"
-#include "engine/util/Random.h"
 #include "sdk/SdkHost.h"
-#include "sdk/SdkSettings.h"
 #include "sdk/http/HttpClient.h"
 #ifdef GORRAN_HAS_WINDOW
 #include "app/window/Picture.h"
@@ -215,14 +213,9 @@ int SaveAtExit(eng::Engine& engine, int code) {
 }
 
 int PlayIn(eng::Engine& engine, const Options& o, const gorran::ContentFolder& content) {
-    eng::ApplicationSettings settings = eng::Application::settings();
-    settings.streamingAssetsPath = content.streaming().string();
-    eng::Application::Configure(std::move(settings));
     eng::Debug::Log("Content from " + content.folder.string());
-    eng::Random::InitState(o.seed);
-    const std::string sdkPath = o.sdk.empty() ? (content.folder / "sdk.json").string() : o.sdk;
+    gorran::options::SetUpGame(content, o.seed, o.sdk);
     sdk::SdkHost& services = sdk::SdkHost::Get();
-    services.Configure(sdk::LoadSdkSettings(sdkPath), static_cast<uint32_t>(o.seed));
     std::ofstream events;
     if (!o.events.empty()) {
         events.open(o.events, std::ios::binary | std::ios::trunc);
