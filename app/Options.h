@@ -18,7 +18,6 @@ public:
 
     // Steps to the next option; false once every one is read.
     bool Next();
-    [[nodiscard]] std::string_view option() const { return option_; }
     [[nodiscard]] bool Is(std::string_view name) const { return option_ == name; }
 
     // The word after the option, taken; none at the end of the line.
@@ -74,9 +73,9 @@ bool AsksNoWindow(const Common& c);
 
 enum class Where { Window, Headless, Refused };
 // Where a command that has a window and a headless bot runs: in the window when --window asks
-// for it, or when no bot is asked for (`botAsked`: --headless, --autopilot or an option of the
-// command's own) and there is a display. Else headless, saying so with `bot` ("a bot watches the
-// end card headless") when the bot was not asked for. Refused, the reason printed, when the
+// for it, or when no bot is asked for (by --headless, --autopilot, or an option of the command's
+// own: `botAsked`) and there is a display. Else headless, saying so with `bot` ("a bot watches
+// the end card headless") when the bot was not asked for. Refused, the reason printed, when the
 // window asked for cannot be had.
 [[nodiscard]] Where ChooseWindow(const Common& c, bool botAsked, const char* bot);
 

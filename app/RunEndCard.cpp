@@ -95,7 +95,7 @@ int RunEndCard(int argc, char** argv) {
         return window::RenderScreenshot(engine, o.frames.value_or(180), o.screenshot) ? 0 : 1;
     }
 #endif
-    const options::Where where = options::ChooseWindow(o, false, "a bot watches the end card headless");
+    const options::Where where = options::ChooseWindow(o, /*botAsked=*/false, "a bot watches the end card headless");
     if (where == options::Where::Refused) return 1;
 #ifdef GORRAN_HAS_WINDOW
     if (where == options::Where::Window) {
