@@ -24,12 +24,8 @@
 namespace gorran {
 namespace {
 
-using content::drive::Bar;
-using content::drive::BarButton;
-using content::drive::FindChild;
-using content::drive::ScreenOpen;
-using content::drive::Tap;
-using content::drive::Ui;
+// The menu's screens and bar, read and tapped the way a finger does.
+using namespace content::drive;
 using options::PrintLine;
 
 bool Shown(const eng::Ref<eng::GameObject>& obj) { return obj && obj->activeInHierarchy(); }

@@ -26,14 +26,8 @@
 namespace gorran {
 namespace {
 
-using content::drive::Bar;
-using content::drive::BarButton;
-using content::drive::FindChild;
-using content::drive::Reachable;
-using content::drive::ScreenObject;
-using content::drive::ScreenOpen;
-using content::drive::Tap;
-using content::drive::Ui;
+// The menu's screens and bar, read and tapped the way a finger does.
+using namespace content::drive;
 using options::PrintLine;
 
 constexpr float kSummonInterval = 0.5f;  // as in battles
