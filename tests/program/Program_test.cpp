@@ -81,21 +81,32 @@ Outcome Gorran(const std::vector<std::string>& args, std::optional<std::chrono::
     return run;
 }
 
-// A read-only look at a store file, as another tool would take it.
+// A look at a store file, as the next run would take it: opened for writing, so that SQLite
+// first finishes what a killed writer left (a hot journal rolled back, the WAL recovered);
+// a read-only connection cannot, and would answer "busy" instead of reading.
 class Store {
 public:
     explicit Store(const fs::path& p) {
-        EXPECT_EQ(sqlite3_open_v2(p.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_open_v2(p.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+        sqlite3_busy_timeout(db_, 2000);
     }
     ~Store() { sqlite3_close(db_); }
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
+    // The first column of the first row; nothing for no row or NULL. An error fails the test,
+    // naming it.
     std::optional<std::string> Text(const std::string& sql) {
         sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) return std::nullopt;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db_);
+            return std::nullopt;
+        }
         std::optional<std::string> out;
-        if (sqlite3_step(s) == SQLITE_ROW && sqlite3_column_type(s, 0) != SQLITE_NULL) {
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW && sqlite3_column_type(s, 0) != SQLITE_NULL) {
             out = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        } else if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db_);
         }
         sqlite3_finalize(s);
         return out;
