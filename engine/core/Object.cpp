@@ -9,12 +9,12 @@
 namespace eng {
 namespace detail {
 
-ObjectTable& ObjectTable::Get() {
-    static ObjectTable table;
-    return table;
-}
+// Constant-initialized (both vectors start empty), so it is ready before any dynamic
+// initialization creates an object, and is torn down after all of them.
+constinit ObjectTable ObjectTable::table_;
 
 uint32_t ObjectTable::Add(Object* object) {
+    if (slots_.empty()) slots_.push_back(Slot{});
     if (!free_.empty()) {
         uint32_t i = free_.back();
         free_.pop_back();

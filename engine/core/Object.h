@@ -23,7 +23,8 @@ public:
         uint32_t generation = 1;
     };
 
-    static ObjectTable& Get();
+    // Inline, so that every Ref dereference reads the table straight from its fixed address.
+    static ObjectTable& Get() { return table_; }
 
     uint32_t Add(Object* object);
     void Retire(uint32_t index);  // the object reads as destroyed from now on
@@ -36,7 +37,8 @@ public:
     [[nodiscard]] uint32_t GenerationOf(uint32_t index) const { return slots_[index].generation; }
 
 private:
-    std::vector<Slot> slots_{Slot{}};  // slot 0 is never used: index 0 means null
+    static ObjectTable table_;
+    std::vector<Slot> slots_;  // slot 0 is never used: index 0 means null (added with the first object)
     std::vector<uint32_t> free_;
 };
 
