@@ -30,6 +30,7 @@
 #include <new>
 #include <vector>
 
+#include "bench/CountedAllocations.h"
 #include "content/scenes/RunnerLevel.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
@@ -40,24 +41,7 @@
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Rigidbody.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// The replacements below pair malloc with free throughout; g++ sees the standard containers'
-// new/delete pairs through them and reports a mismatch that is not there.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+using bench::gAllocations;
 
 namespace {
 
