@@ -47,7 +47,7 @@ void BuildPause(eng::GameObject& root, eng::GameObject& deck, InGamePane& pane) 
                   if (shown) shown->SetActive(false);
               });
     eng::Button* pause = ButtonObj(deck, "Pause", At({1.f, 0.5f}, {-130.f, 0.f}, {200.f, 100.f}),
-                                   {.colour = Rgb(0x2E3A52), .text = "Pause", .fontSize = 40}, [shown] {
+                                   {.colour = kPanel, .text = "Pause", .fontSize = 40}, [shown] {
                                        if (!shown) return;
                                        shown->SetActive(true);
                                        eng::Time::SetTimeScale(0.f);
@@ -110,7 +110,7 @@ UIScreen* BuildInGameScreen(eng::GameObject& parent, MainParts& parts) {
                            eng::TextAnchor::MiddleLeft);
 
     eng::Button* giveUp = ButtonObj(top, "GiveUp", At({0.f, 0.5f}, {130.f, 0.f}, {200.f, 100.f}),
-                                    {.colour = Rgb(0x2E3A52), .text = "Give up", .fontSize = 40});
+                                    {.colour = kPanel, .text = "Give up", .fontSize = 40});
     OnClick(*giveUp, pane, &InGamePane::OpenEndBattle);
 
     // The pane's own wave notice, in the field; the waves announce themselves with the toast.

@@ -41,9 +41,9 @@ void BuildSplash() {
     eng::GameObject& splashObj = cover->gameObject();
     Label(splashObj, "Title", Centre({0.f, 260.f}, {900.f, 160.f}), "GORRAN", 120, Rgb(0xF5C518));
     Label(splashObj, "Subtitle", Centre({0.f, 130.f}, {900.f, 70.f}), "Hold the line through the ages", 40,
-          Rgb(0xC9CED8));
+          kSubtle);
     eng::Image* bar = FillBar(splashObj, "LoadingBar", Centre({0.f, -300.f}, {720.f, 48.f}), Rgb(0x5BC96B), 0.f);
-    Label(splashObj, "Loading", Centre({0.f, -370.f}, {720.f, 60.f}), "Loading...", 36, Rgb(0xC9CED8));
+    Label(splashObj, "Loading", Centre({0.f, -370.f}, {720.f, 60.f}), "Loading...", 36, kSubtle);
     splashObj.AddComponent<Splash>()->loadingImg = bar;
 }
 

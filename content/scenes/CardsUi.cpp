@@ -102,7 +102,7 @@ eng::GameObject* BuildBuffRow() {
     row->name = Label(*root, "Name", At({0.f, 0.5f}, {265.f, 0.f}, {300.f, 80.f}), "", 32, eng::Color::white(),
                       eng::TextAnchor::MiddleLeft);
     row->valueCurLv = Label(*root, "Now", At({0.f, 0.5f}, {500.f, 0.f}, {150.f, 80.f}), "", 36);
-    Label(*root, "To", At({0.f, 0.5f}, {600.f, 0.f}, {50.f, 80.f}), ">", 36, Rgb(0xC9CED8));
+    Label(*root, "To", At({0.f, 0.5f}, {600.f, 0.f}, {50.f, 80.f}), ">", 36, kSubtle);
     row->valueNextLv = Label(*root, "Next", At({0.f, 0.5f}, {690.f, 0.f}, {130.f, 80.f}), "", 36, Rgb(0x9BE15D));
     return root;
 }
@@ -112,7 +112,7 @@ eng::GameObject* BuildBuffRow() {
 eng::Button* PullButton(eng::GameObject& row, const char* name, float x, const char* caption, int gems,
                         eng::Ref<eng::Image>& face, eng::Ref<eng::Image>& locked) {
     const Place place = At({0.5f, 0.5f}, {x, 0.f}, {380.f, 130.f});
-    eng::Button* button = ButtonObj(row, name, place, {.colour = Rgb(0x4F8A3C)});
+    eng::Button* button = ButtonObj(row, name, place, {.colour = kGreen});
     Label(button->gameObject(), "Caption", At({0.f, 0.5f}, {110.f, 0.f}, {190.f, 100.f}), caption, 48);
     Icon(button->gameObject(), "GemIcon", At({1.f, 0.5f}, {-130.f, 0.f}, {50.f, 50.f}), LoadSprite("Sprites/UI/Gem"));
     Label(button->gameObject(), "Price", At({1.f, 0.5f}, {-55.f, 0.f}, {90.f, 100.f}), std::to_string(gems), 38);
@@ -222,7 +222,7 @@ CardDetail* BuildCardDetail(eng::GameObject& canvas, CardPane* cards) {
     detail->cardPane = cards;
     detail->iconFrames = Sprites(kCardFaces);
     detail->lvFrames = Sprites(kCardFaces);
-    detail->typeTextColors = {Rgb(0xC9CED8), Rgb(0x6FA8FF), Rgb(0xC08BFF), Rgb(0xFFC940)};
+    detail->typeTextColors = {kSubtle, Rgb(0x6FA8FF), Rgb(0xC08BFF), Rgb(0xFFC940)};
     detail->buffItemTemplate.name = std::string(kBuffItemTemplate);
     eng::Image* shadow = Panel(*root, "Shadow", Fill(), Rgb(0x000000, 0.6f), true);
     eng::GameObject& card = Panel(*root, "MainPane", Centre({0.f, 40.f}, {860.f, 1320.f}), Rgb(0x232B3D, 0.97f), true)
@@ -237,7 +237,7 @@ CardDetail* BuildCardDetail(eng::GameObject& canvas, CardPane* cards) {
     detail->icon = Panel(detail->iconFrame->gameObject(), "Icon", Centre({}, {150.f, 200.f}), eng::Color::white());
     detail->loading = FillBar(card, "Copies", FromTop(0.f, 580.f, {520.f, 56.f}), Rgb(0x3FA7E0), 0.f);
     detail->numberCardTxt = Label(detail->loading->gameObject(), "Text", Fill(), "0/2", 36);
-    detail->description = Label(card, "Description", FromTop(0.f, 660.f, {780.f, 70.f}), "", 34, Rgb(0xC9CED8));
+    detail->description = Label(card, "Description", FromTop(0.f, 660.f, {780.f, 70.f}), "", 34, kSubtle);
     eng::GameObject* buffs = Node(card, "Buffs", FromTop(0.f, 810.f, {760.f, 210.f}));
     auto* column = buffs->AddComponent<eng::VerticalLayoutGroup>();
     column->spacing = 10.f;
@@ -246,7 +246,7 @@ CardDetail* BuildCardDetail(eng::GameObject& canvas, CardPane* cards) {
     detail->buffContent = &buffs->transform();
 
     const Place upgradePlace = At({0.5f, 0.f}, {-180.f, 110.f}, {400.f, 130.f});
-    eng::Button* upgrade = ButtonObj(card, "Upgrade", upgradePlace, {.colour = Rgb(0x4F8A3C)});
+    eng::Button* upgrade = ButtonObj(card, "Upgrade", upgradePlace, {.colour = kGreen});
     // The caption keeps clear of the arrow that bobs at the button's right end.
     Label(upgrade->gameObject(), "Text", At({0.f, 0.5f}, {165.f, 0.f}, {290.f, 110.f}), "Upgrade", 52);
     OnClick(*upgrade, detail, &CardDetail::Upgrade);

@@ -18,8 +18,6 @@ namespace {
 
 using namespace ui;
 
-const eng::Color kItemColour = Rgb(0x2E3A52);
-const eng::Color kEnterColour = Rgb(0x4F8A3C);
 constexpr float kItemHeight = 320.f;
 constexpr float kItemSpacing = 40.f;
 
@@ -29,7 +27,7 @@ constexpr float kItemSpacing = 40.f;
 DungeonItem* BuildItem(eng::GameObject& grid, int index, const DungeonData* data) {
     const float fromTop = 40.f + kItemHeight / 2.f + static_cast<float>(index) * (kItemHeight + kItemSpacing);
     eng::GameObject& card = Panel(grid, "Dungeon" + std::to_string(index + 1), FromTop(0.f, fromTop, {920.f, kItemHeight}),
-                                  kItemColour, true)
+                                  kPanel, true)
                                 ->gameObject();
     auto* item = card.AddComponent<DungeonItem>();
     eng::Image* icon = Icon(card, "Icon", At({0.f, 0.5f}, {160.f, 0.f}, {240.f, 160.f}), nullptr);
@@ -38,12 +36,12 @@ DungeonItem* BuildItem(eng::GameObject& grid, int index, const DungeonData* data
                               eng::TextAnchor::MiddleLeft);
     if (data != nullptr) {
         Label(card, "Description", At({0.f, 1.f}, {560.f, -140.f}, {560.f, 70.f}), data->description, 30,
-              Rgb(0xC9CED8), eng::TextAnchor::MiddleLeft);
+              kSubtle, eng::TextAnchor::MiddleLeft);
     }
     Icon(card, "KeyIcon", At({0.f, 0.f}, {320.f, 70.f}, {70.f, 70.f}), LoadSprite("Sprites/UI/Key"));
     item->keyTxt = Label(card, "Keys", At({0.f, 0.f}, {440.f, 70.f}, {140.f, 70.f}), "", 44, eng::Color::white(),
                          eng::TextAnchor::MiddleLeft);
-    eng::Image* enter = Panel(card, "Enter", At({1.f, 0.f}, {-150.f, 70.f}, {240.f, 100.f}), kEnterColour);
+    eng::Image* enter = Panel(card, "Enter", At({1.f, 0.f}, {-150.f, 70.f}, {240.f, 100.f}), kGreen);
     Label(enter->gameObject(), "Text", Fill(8.f), "Enter", 44);
     item->enterBtn = &enter->gameObject();
     eng::Image* noKey = Panel(card, "NoKey", At({1.f, 0.f}, {-150.f, 70.f}, {240.f, 100.f}), Rgb(0x4A5160));
@@ -98,7 +96,7 @@ void BuildDungeonDetail(eng::GameObject& canvas) {
     detail->shadow = &shadow->gameObject();
     detail->mainPane = &card;
     detail->nameDungeon = Label(card, "Name", FromTop(0.f, 80.f, {740.f, 100.f}), "", 64);
-    Label(card, "DifficultyLabel", FromTop(0.f, 200.f, {740.f, 60.f}), "Difficulty", 40, Rgb(0xC9CED8));
+    Label(card, "DifficultyLabel", FromTop(0.f, 200.f, {740.f, 60.f}), "Difficulty", 40, kSubtle);
     const ButtonDef arrow{.colour = Rgb(0xFFE14D), .text = "", .fontSize = 56, .textColour = Rgb(0x141925)};
     eng::Button* prev = ButtonObj(card, "Prev", FromTop(-250.f, 300.f, {110.f, 110.f}), {arrow.colour, "<", 64, arrow.textColour});
     eng::Button* next = ButtonObj(card, "Next", FromTop(250.f, 300.f, {110.f, 110.f}), {arrow.colour, ">", 64, arrow.textColour});
@@ -108,18 +106,18 @@ void BuildDungeonDetail(eng::GameObject& canvas) {
     detail->nextIcon = &next->gameObject();
     detail->difficulty = Label(card, "Difficulty", FromTop(0.f, 300.f, {360.f, 110.f}), "1 - 1", 64);
 
-    Label(card, "RewardLabel", FromTop(-170.f, 440.f, {300.f, 80.f}), "Reward", 44, Rgb(0xC9CED8),
+    Label(card, "RewardLabel", FromTop(-170.f, 440.f, {300.f, 80.f}), "Reward", 44, kSubtle,
           eng::TextAnchor::MiddleLeft);
     Icon(card, "GemIcon", FromTop(100.f, 440.f, {70.f, 70.f}), LoadSprite("Sprites/UI/Gem"));
     detail->reward = Label(card, "Reward", FromTop(240.f, 440.f, {180.f, 80.f}), "0", 52, eng::Color::white(),
                            eng::TextAnchor::MiddleLeft);
-    Label(card, "KeysLabel", FromTop(-170.f, 540.f, {300.f, 80.f}), "Keys", 44, Rgb(0xC9CED8), eng::TextAnchor::MiddleLeft);
+    Label(card, "KeysLabel", FromTop(-170.f, 540.f, {300.f, 80.f}), "Keys", 44, kSubtle, eng::TextAnchor::MiddleLeft);
     Icon(card, "KeyIcon", FromTop(100.f, 540.f, {70.f, 70.f}), LoadSprite("Sprites/UI/Key"));
     detail->keyTxt = Label(card, "Keys", FromTop(240.f, 540.f, {180.f, 80.f}), "0/2", 52, eng::Color::white(),
                            eng::TextAnchor::MiddleLeft);
 
     eng::Button* enter = ButtonObj(card, "Enter", At({0.5f, 0.f}, {0.f, 270.f}, {460.f, 140.f}),
-                                   {.colour = kEnterColour, .text = "Enter", .fontSize = 60});
+                                   {.colour = kGreen, .text = "Enter", .fontSize = 60});
     OnClick(*enter, detail, &DungeonDetail::EnterBtn);
     detail->enterBtn = &enter->gameObject();
     eng::Button* close = ButtonObj(card, "Close", At({0.5f, 0.f}, {0.f, 100.f}, {320.f, 120.f}),

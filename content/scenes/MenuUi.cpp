@@ -30,7 +30,6 @@ constexpr int kBarEntries = 5;
 constexpr eng::Vector2 kIconRest{-13.5f, -6.5f};
 constexpr eng::Vector2 kIconSelected{-13.5f, 80.f};
 
-constexpr eng::Color kShortcutColour = Rgb(0x2E3A52);
 
 // Returns the currency's icon.
 eng::Image* CurrencyLabel(eng::GameObject& hud, const char* name, float anchorX, CurrencyType type, const char* sprite) {
@@ -46,7 +45,7 @@ eng::Image* CurrencyLabel(eng::GameObject& hud, const char* name, float anchorX,
 // On the top row of the screen's body, `fromRight` in from the right edge.
 eng::GameObject* Shortcut(eng::GameObject& parent, const char* name, float fromRight, const char* caption) {
     return &ButtonObj(parent, name, At({1.f, 1.f}, {-fromRight, -kBodyTop - 65.f}, {120.f, 120.f}),
-                      {.colour = kShortcutColour, .text = caption, .fontSize = 26})
+                      {.colour = kPanel, .text = caption, .fontSize = 26})
                 ->gameObject();
 }
 
@@ -129,7 +128,7 @@ UIScreen* BuildBattleScreen(eng::GameObject& parent, MainParts& parts) {
     pane->spinIcon = Shortcut(root, "Spin", 380.f, "Spin");
     parts.battle = pane;
     ButtonObj(root, "Boosts", At({0.f, 1.f}, {120.f, -kBodyTop - 65.f}, {180.f, 120.f}),
-              {.colour = kShortcutColour, .text = "Boosts", .fontSize = 34}, [] {
+              {.colour = kPanel, .text = "Boosts", .fontSize = 34}, [] {
                   if (TotalBoosts* boosts = TotalBoosts::Instance()) boosts->OpenBoostPane();
               });
     return screen;
@@ -161,7 +160,7 @@ DailyQuest* BuildDailyQuest(eng::GameObject& canvas) {
     item->claimPane = LoadSprite("Sprites/UI/QuestPaneClaim");
     pane->SetSprite(item->normalPane);
     item->numberQuest = Label(banner, "Number", At({0.f, 1.f}, {120.f, -22.f}, {200.f, 36.f}), "Daily 1/5", 30,
-                              Rgb(0xC9CED8), eng::TextAnchor::MiddleLeft);
+                              kSubtle, eng::TextAnchor::MiddleLeft);
     item->descriptionQuest = Label(banner, "Description", At({0.f, 0.f}, {230.f, 30.f}, {420.f, 52.f}), "", 36,
                                    eng::Color::white(), eng::TextAnchor::MiddleLeft);
     Icon(banner, "GemIcon", At({1.f, 0.5f}, {-130.f, 0.f}, {60.f, 60.f}), LoadSprite("Sprites/UI/Gem"));
@@ -192,7 +191,7 @@ MenuPane_GridEvent* BuildMenuBar(eng::GameObject& canvas, const std::string& ban
         eng::Image* entry = Panel(bar, kNames[i], entryPlace(i), Rgb(0x1D2433), true);
         eng::GameObject& e = entry->gameObject();
         e.tag = "FirstItem";
-        Label(e, "Label", At({0.5f, 0.f}, {0.f, 24.f}, {210.f, 36.f}), kNames[i], 30, Rgb(0xC9CED8));
+        Label(e, "Label", At({0.5f, 0.f}, {0.f, 24.f}, {210.f, 36.f}), kNames[i], 30, kSubtle);
         // The open entry's mark, a strip along its foot, clear of the label and the icon.
         Panel(e, "Highlight", BottomBand(6.f), Rgb(0xF5C518))->gameObject().SetActive(i == open);
         // Raised, the open entry's icon stands out above the bar, in the hint zone.

@@ -180,7 +180,7 @@ void BuildShop(eng::GameObject& canvas, UIController& ui, casual::SkinPreview*& 
     preview = model->gameObject().AddComponent<casual::SkinPreview>();
     preview->changeSkinEvent = events.previewChangeSkin;
     preview->model = model;
-    Label(previewCard->gameObject(), "PreviewLabel", Centre({0.f, -200.f}, {400.f, 60.f}), "Preview", 36, Rgb(0xC9CED8));
+    Label(previewCard->gameObject(), "PreviewLabel", Centre({0.f, -200.f}, {400.f, 60.f}), "Preview", 36, kSubtle);
 
     eng::GameObject* list = Node(content->gameObject(), "List", Centre({0.f, -380.f}, {1000.f, 940.f}));
     auto* grid = list->AddComponent<eng::GridLayoutGroup>();

@@ -17,7 +17,6 @@ namespace {
 
 using namespace ui;
 
-constexpr eng::Color kSubtle = Rgb(0xC9CED8);
 constexpr eng::Vector2 kKnobOff{-57.f, 6.f};
 
 // The screens opened over another keep the banner and the bar usable: their dim covers the

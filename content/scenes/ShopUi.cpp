@@ -25,7 +25,6 @@ constexpr eng::Vector2 kOfferSize{230.f, 290.f};
 constexpr float kOfferStep = 250.f;
 constexpr float kFirstOfferRow = 635.f;  // from the body's top
 constexpr float kOfferRowStep = 310.f;
-const eng::Color kPanelColour = Rgb(0x2E3A52);
 
 // The grant events are the purchase manager's own assets: one load by path, one object.
 eng::Ref<IAPEvent> GrantEvent(const char* name) {
@@ -45,7 +44,7 @@ struct BundleFace {
 // price or "Purchased".
 eng::Text* BuildBundle(eng::GameObject& row, const BundleFace& face, ShopPane& pane, void (ShopPane::*buy)(),
                        eng::GameObject*& card) {
-    card = &Panel(row, face.name, Centre({0.f, 0.f}, {320.f, 320.f}), kPanelColour)->gameObject();
+    card = &Panel(row, face.name, Centre({0.f, 0.f}, {320.f, 320.f}), kPanel)->gameObject();
     Label(*card, "Title", FromTop(0.f, 45.f, {300.f, 70.f}), face.title, 40, Rgb(0xF5C518));
     float y = 105.f;
     for (const char* line : face.lines) {
@@ -54,7 +53,7 @@ eng::Text* BuildBundle(eng::GameObject& row, const BundleFace& face, ShopPane& p
         y += 42.f;
     }
     eng::Button* button = ButtonObj(*card, "Buy", At({0.5f, 0.f}, {0.f, 60.f}, {260.f, 96.f}),
-                                    {.colour = Rgb(0x4F8A3C), .text = face.priceCaption, .fontSize = 44});
+                                    {.colour = kGreen, .text = face.priceCaption, .fontSize = 44});
     OnClick(*button, &pane, buy);
     return button->gameObject().GetComponentInChildren<eng::Text>(true);
 }
@@ -65,7 +64,7 @@ ShopItem* BuildOffer(eng::GameObject& grid, int index, eng::Ref<ShopData> data) 
     const float x = (static_cast<float>(column) - (kOfferColumns - 1) / 2.f) * kOfferStep;
     eng::GameObject& card = Panel(grid, "Offer" + std::to_string(index + 1),
                                   FromTop(x, kFirstOfferRow + static_cast<float>(row) * kOfferRowStep, kOfferSize),
-                                  kPanelColour)
+                                  kPanel)
                                 ->gameObject();
     auto* offer = card.AddComponent<ShopItem>();
     offer->data = data;
@@ -75,7 +74,7 @@ ShopItem* BuildOffer(eng::GameObject& grid, int index, eng::Ref<ShopData> data) 
     Icon(card, "Icon", FromTop(0.f, 75.f, {100.f, 100.f}), LoadSprite(icon));
     offer->itemAmount = Label(card, "Amount", FromTop(0.f, 160.f, {210.f, 56.f}), "", 46);
     // The price is the offer's only pointer target: the pane hears the tap, by this tag.
-    const eng::Color priceColour = data->wayToBuy == WayToBuy::Money ? Rgb(0x4F8A3C)
+    const eng::Color priceColour = data->wayToBuy == WayToBuy::Money ? kGreen
                                    : data->wayToBuy == WayToBuy::Ads ? Rgb(0x8E5BD9)
                                                                      : Rgb(0x3A7BD5);
     eng::GameObject& priceButton = Panel(card, "Price", At({0.5f, 0.f}, {0.f, 52.f}, {200.f, 84.f}), priceColour, true)
@@ -107,7 +106,7 @@ UIScreen* BuildShopScreen(eng::GameObject& parent, MainParts& /*parts*/) {
     grid.tag = EventHolder::kBackgroundTag;
     auto* pane = grid.AddComponent<ShopPane>();
 
-    Label(grid, "Bundles", FromTop(0.f, 45.f, {900.f, 60.f}), "Bundles", 44, Rgb(0xC9CED8));
+    Label(grid, "Bundles", FromTop(0.f, 45.f, {900.f, 60.f}), "Bundles", 44, kSubtle);
     // The bundles on show stand centred in their row: the third shows from timeline 2 on.
     eng::GameObject& row = *Node(grid, "BundleRow", FromTop(0.f, 250.f, {1010.f, 320.f}));
     auto* layout = row.AddComponent<eng::HorizontalLayoutGroup>();
@@ -130,7 +129,7 @@ UIScreen* BuildShopScreen(eng::GameObject& parent, MainParts& /*parts*/) {
     // For as long as "Main" stands: a purchase that completes with the shop closed is granted.
     pane->ListenForGrants();
 
-    Label(grid, "Offers", FromTop(0.f, 445.f, {900.f, 60.f}), "Offers", 44, Rgb(0xC9CED8));
+    Label(grid, "Offers", FromTop(0.f, 445.f, {900.f, 60.f}), "Offers", 44, kSubtle);
     const auto offers = eng::Resources::LoadAll<ShopData>(ResourcePaths::kShopFolder);
     if (offers.empty()) eng::Debug::LogError(std::string("No shop offer in '") + ResourcePaths::kShopFolder + "'");
     int shown = 0;

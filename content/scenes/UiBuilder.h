@@ -62,6 +62,8 @@ inline constexpr eng::Color kBlue = Rgb(0x3A7BD5);          // the usual button
 inline constexpr eng::Color kGreen = Rgb(0x4F8A3C);         // a button that gains something
 inline constexpr eng::Color kGrey = Rgb(0x4A5160);          // a button that cannot be used yet
 inline constexpr eng::Color kDeck = Rgb(0x141925);          // bars and decks
+inline constexpr eng::Color kPanel = Rgb(0x2E3A52);         // a card or control on a screen's body
+inline constexpr eng::Color kSubtle = Rgb(0xC9CED8);        // headings and secondary text
 
 [[nodiscard]] eng::RectTransform& RectOf(eng::GameObject& obj);
 

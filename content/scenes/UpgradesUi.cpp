@@ -27,7 +27,6 @@ namespace {
 using namespace ui;
 
 constexpr eng::Color kPaneColour = Rgb(0x1D2433);
-constexpr eng::Color kSubtle = Rgb(0xC9CED8);
 constexpr float kTabBarHeight = 110.f;
 constexpr int kUnitCards = 3;
 constexpr int kStageMarkers = 5;  // one per stage completed on the way to stage 6

@@ -47,7 +47,7 @@ UIScreen* BuildZombieScreen(eng::GameObject& parent, MainParts& /*parts*/) {
 
     eng::GameObject& top = Panel(root, "TopDeck", TopBand(130.f, kBodyTop - 5.f), kDeck)->gameObject();
     eng::Button* giveUp = ButtonObj(top, "GiveUp", At({0.f, 0.5f}, {130.f, 0.f}, {200.f, 100.f}),
-                                    {.colour = Rgb(0x2E3A52), .text = "Give up", .fontSize = 40});
+                                    {.colour = kPanel, .text = "Give up", .fontSize = 40});
     OnClick(*giveUp, pane, &InZombieGame::OpenEndBattle);
     pane->questTxt = Label(top, "Kills", Centre({0.f, 0.f}, {380.f, 100.f}), "Kill enemy:0/0", 46);
     Label(top, "Title", At({1.f, 0.5f}, {-160.f, 0.f}, {280.f, 100.f}), "Zombie Rush", 42, Rgb(0x9BE15D));
