@@ -1,4 +1,5 @@
 #include "app/ContentFolder.h"
+#include "SourceDir.h"
 
 #include <system_error>
 

@@ -28,6 +28,11 @@ if(GORRAN_SANITIZE)
   add_link_options(${sanitize_flags})
 endif()
 
+# GORRAN_SOURCE_DIR, for runs from the build tree, comes from a generated header
+# (#include "SourceDir.h") rather than the compile line, which stays the same in every checkout.
+set(GORRAN_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/SourceDir.h.in ${GORRAN_GENERATED_DIR}/SourceDir.h @ONLY)
+
 # One library per top-level folder: every .cpp below the folder belongs to it. It links the
 # libraries its row of the layer table names; DEPS are libraries from outside the game.
 function(gorran_library name)
@@ -38,10 +43,9 @@ function(gorran_library name)
     set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${GORRAN_GENERATED_DIR})
   target_compile_options(${name} PRIVATE ${GORRAN_CXX_FLAGS})
-  target_compile_definitions(${name} PUBLIC JSON_DIAGNOSTICS=1
-    GORRAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_compile_definitions(${name} PUBLIC JSON_DIAGNOSTICS=1)
   gorran_link_layers(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 

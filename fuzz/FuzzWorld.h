@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "SourceDir.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 

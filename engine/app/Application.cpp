@@ -1,4 +1,5 @@
 #include "engine/app/Application.h"
+#include "SourceDir.h"
 
 #include <array>
 #include <cstdlib>

@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "SourceDir.h"
 
 #include <algorithm>
 #include <cassert>

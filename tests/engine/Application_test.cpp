@@ -1,3 +1,5 @@
+#include "SourceDir.h"
+
 #include <regex>
 #include <string>
 #include <vector>

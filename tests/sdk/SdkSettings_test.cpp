@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "SourceDir.h"
 #include "engine/util/Json.h"
 #include "sdk/SdkSettings.h"
 #include "tests/support/CaseName.h"
