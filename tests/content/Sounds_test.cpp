@@ -12,9 +12,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/audio/AudioController.h"
 #include "framework/audio/SoundConfig.h"
 #include "framework/audio/Sounds.h"
 #include "framework/data/GameDataHolder.h"
+#include "framework/save/PlayerProfile.h"
+#include "framework/ui/ExtendButton.h"
 #include "game/EnumNames.h"
 #include "game/SoundManager.h"
 #include "runner/runner/AudioManager.h"
@@ -69,6 +72,23 @@ protected:
         const auto errors = Lines(eng::LogLevel::Error);
         EXPECT_TRUE(errors.empty()) << errors.front();
     }
+    // From now on the mixer's output is kept in `heard`, as a sound device would take it.
+    void Listen() { engine().Get<eng::AudioSystem>().SetBackend(std::make_unique<Capture>(heard)); }
+    // The loudest sample of what is heard over the next `frames` frames.
+    float HeardOver(int frames) {
+        heard.clear();
+        RunFrames(frames);
+        float peak = 0.f;
+        for (const float v : heard) peak = std::max(peak, std::fabs(v));
+        return peak;
+    }
+    // The runner's scene, once the sound of the panel that a fresh install opens with is over.
+    void LoadRunner() {
+        eng::SceneManager::LoadScene(content::kRunnerScene);
+        SettleAfterLoad();
+        RunFor(2.f);
+    }
+    std::vector<float> heard;
 };
 
 // Through the desk as the game asks: each name played as an effect reaches the mixer as sound.
@@ -77,8 +97,7 @@ TEST_F(Sounds, EveryNameTheSoundDeskKnowsPlaysItsClip) {
     SoundManager* desk = SoundManager::Instance();
     ASSERT_TRUE(desk && desk->soundList);
     desk->StopBGMusic();
-    std::vector<float> heard;
-    engine().Get<eng::AudioSystem>().SetBackend(std::make_unique<Capture>(heard));
+    Listen();
     for (int i = 0; i < EnumCount<SoundName>(); ++i) {
         const auto name = static_cast<SoundName>(i);
         const SoundData* entry = nullptr;
@@ -87,12 +106,8 @@ TEST_F(Sounds, EveryNameTheSoundDeskKnowsPlaysItsClip) {
         ASSERT_NE(entry, nullptr) << EnumName(name);
         ExpectSoundsQuietly(entry->soundClip.Get().Get(), EnumName(name));
 
-        heard.clear();
         desk->PlaySound(name);
-        RunFrames(6);
-        float peak = 0.f;
-        for (const float v : heard) peak = std::max(peak, std::fabs(v));
-        EXPECT_GT(peak, 0.01f) << EnumName(name) << " was not heard";
+        EXPECT_GT(HeardOver(6), 0.01f) << EnumName(name) << " was not heard";
         desk->audioSource->Stop();
     }
 }
@@ -108,8 +123,7 @@ TEST_F(Sounds, EveryInterfaceSoundOfTheCasualMenusHasAClipThatSounds) {
 }
 
 TEST_F(Sounds, EverySoundOfTheRunnersTableSounds) {
-    eng::SceneManager::LoadScene(content::kRunnerScene);
-    SettleAfterLoad();
+    LoadRunner();
     auto* audio = Lanekit::Runner::AudioManager::Instance();
     ASSERT_NE(audio, nullptr);
     using Lanekit::Runner::SoundID;
@@ -120,6 +134,57 @@ TEST_F(Sounds, EverySoundOfTheRunnersTableSounds) {
         ASSERT_NE(it, audio->m_Sounds.end()) << static_cast<int>(id);
         ExpectSoundsQuietly(it->m_AudioClip.Get(), "SoundID " + std::to_string(static_cast<int>(id)));
     }
+}
+
+// The casual settings' sound switch: off, a button click is silent (the request is ignored and
+// the sources are muted); on again, it is heard.
+TEST_F(Sounds, TheCasualSoundSwitchSilencesTheMenusSounds) {
+    LoadRunner();
+    Listen();
+    ASSERT_FLOAT_EQ(HeardOver(4), 0.f);
+    using VosselCore::CasualGame::Audio::AudioController;
+    using VosselCore::CasualGame::Audio::eUISound;
+    using VosselCore::CasualGame::UI::Component::ToggleButton;
+    ToggleButton* toggle = nullptr;
+    for (ToggleButton* t : eng::FindObjectsOfType<ToggleButton>(true))
+        if (t->gameObject().name == "SoundToggle") toggle = t;
+    ASSERT_NE(toggle, nullptr);
+    AudioController* audio = AudioController::instance();
+
+    audio->PlaySound(eUISound::ButtonClick, false);
+    EXPECT_GT(HeardOver(4), 0.01f);
+    toggle->SetToggle(false);
+    EXPECT_FALSE(VosselCore::Singleton<VosselCore::PlayerProfile>::instance().IsSoundOn());
+    audio->PlaySound(eUISound::ButtonClick, false);
+    audio->uiSources.at(eUISound::ButtonClick)->PlayOneShot(audio->uiSources.at(eUISound::ButtonClick)->clip.Get());
+    EXPECT_FLOAT_EQ(HeardOver(4), 0.f) << "a click played past the switch is muted too";
+    toggle->SetToggle(true);
+    audio->PlaySound(eUISound::ButtonClick, false);
+    EXPECT_GT(HeardOver(4), 0.01f);
+}
+
+// The runner's audio settings: effects off silences the coin, a master volume of 0 silences
+// everything, and with both back the coin is heard.
+TEST_F(Sounds, TheRunnersAudioSettingsSilenceItsSounds) {
+    LoadRunner();
+    Listen();
+    ASSERT_FLOAT_EQ(HeardOver(4), 0.f);
+    auto* audio = Lanekit::Runner::AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    using Lanekit::Runner::SoundID;
+    auto coin = [&] {
+        RunFor(audio->MinSoundInterval());  // past the throttle of the previous effect
+        audio->PlayEffect(SoundID::CoinSound);
+        return HeardOver(6);
+    };
+    EXPECT_GT(coin(), 0.01f);
+    audio->SetEnableSfx(false);
+    EXPECT_FLOAT_EQ(coin(), 0.f);
+    audio->SetEnableSfx(true);
+    audio->SetMasterVolume(0.f);
+    EXPECT_FLOAT_EQ(coin(), 0.f);
+    audio->SetMasterVolume(1.f);
+    EXPECT_GT(coin(), 0.01f);
 }
 
 // Music loops a tune of a few notes over the clip's whole length; an effect is over in a moment.
