@@ -165,7 +165,7 @@ check_deps() {
             if (index(path, src "/") != 1) return ""
             path = substr(path, length(src) + 2)
             # What the build writes is not the table'"'"'s concern.
-            if (index(build "/", src "/" path) == 1 || index(src "/" path, build "/") == 1) return ""
+            if (index(src "/" path, build "/") == 1) return ""
             return path
         }
         BEGIN { read_table(table); faults = 0 }
