@@ -142,11 +142,12 @@ check_deps() {
     src=$(cd "$src" && pwd -P)
     build=$(cd "$build" && pwd -P)
     table=$(cd "$(dirname "$table")" && pwd -P)/$(basename "$table")
-    local ninja=${NINJA:-ninja} deps
+    local ninja=${NINJA:-ninja} deps faults
     deps=$("$ninja" -C "$build" -t deps) || { echo "check-layers: $ninja -t deps failed in $build" >&2; exit 2; }
     # The objects the build still makes (the record keeps those of removed sources a while),
-    # then each object's record: "OBJECT: #deps N, ..." and one indented path a line.
-    { awk '/^build [^:]*\.o:/ { o = $2; sub(/:$/, "", o); print "O:" o }' "$build/build.ninja"
+    # then each object's record: "OBJECT: #deps N, ..." and one indented path a line. The
+    # records come in the order the objects were built, so the faults are sorted by source.
+    faults=$({ awk '/^build [^:]*\.o:/ { o = $2; sub(/:$/, "", o); print "O:" o }' "$build/build.ninja"
       printf '%s\n' "$deps"
     } | awk -v table="$table" -v src="$src" -v build="$build" "$LAYER_AWK"'
         function judge_from(object,   dir) {
@@ -196,11 +197,11 @@ check_deps() {
             told[source, to] = 1
             stands = reach[from]; gsub(/^ +| +$/, "", stands)
             printf "%s: the compiler read %s, of %s, which %s does not stand on (%s stands on: %s)\n", source, rel, to, from, from, (stands == "" ? "nothing" : stands)
-            faults++
-        }
-        END {
-            if (faults) { printf "%d header(s) read past the layer table %s\n", faults, table; exit 1 }
-        }'
+        }' | LC_ALL=C sort -s -t: -k1,1)
+    [[ -z $faults ]] && return 0
+    printf '%s\n' "$faults"
+    printf '%d header(s) read past the layer table %s\n' "$(printf '%s\n' "$faults" | wc -l)" "$table"
+    exit 1
 }
 
 check_links() {
