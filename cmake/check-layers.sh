@@ -142,7 +142,7 @@ check_deps() {
     src=$(cd "$src" && pwd -P)
     build=$(cd "$build" && pwd -P)
     table=$(cd "$(dirname "$table")" && pwd -P)/$(basename "$table")
-    local ninja=${NINJA:-ninja} deps faults
+    local ninja=${NINJA:-ninja} deps faults status=0
     deps=$("$ninja" -C "$build" -t deps) || { echo "check-layers: $ninja -t deps failed in $build" >&2; exit 2; }
     # The objects the build still makes (the record keeps those of removed sources a while),
     # then each object's record: "OBJECT: #deps N, ..." and one indented path a line. The
@@ -188,6 +188,7 @@ check_deps() {
                 source = rel == "" ? object : rel
                 if (from == "" && rel != "") from = layer(rel)
                 if (!(from in known)) judged = 0
+                objects += judged
                 next
             }
             if (rel == "") next
@@ -197,7 +198,14 @@ check_deps() {
             told[source, to] = 1
             stands = reach[from]; gsub(/^ +| +$/, "", stands)
             printf "%s: the compiler read %s, of %s, which %s does not stand on (%s stands on: %s)\n", source, rel, to, from, from, (stands == "" ? "nothing" : stands)
-        }' | LC_ALL=C sort -s -t: -k1,1)
+        }
+        # A build that compiled nothing yet would pass for the wrong reason.
+        END { if (!objects) exit 3 }' | LC_ALL=C sort -s -t: -k1,1) || status=$?
+    if ((status == 3)); then
+        echo "check-layers: no object of $build has the compiler's dependency record (build first)" >&2
+        exit 2
+    fi
+    ((status == 0)) || exit "$status"
     [[ -z $faults ]] && return 0
     printf '%s\n' "$faults"
     printf '%d header(s) read past the layer table %s\n' "$(printf '%s\n' "$faults" | wc -l)" "$table"

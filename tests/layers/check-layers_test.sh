@@ -118,6 +118,11 @@ build_tree() {  # build_tree TREE: builds TREE/out, quiet unless it fails
 if [[ -z $ninja ]] || ! command -v "$cxx" > /dev/null; then
     echo "skip the compiler's records: no ninja or no $cxx"
 else
+    mkdir -p "$help/out"
+    printf 'rule cxx\n  command = %s -E $in -o $out\n  deps = gcc\n  depfile = $out.d\nbuild battle/CMakeFiles/t.dir/Unit.cpp.o: cxx %s\n' \
+        "$cxx" "$help/battle/Unit.cpp" > "$help/out/build.ninja"
+    expect records-before-any-build 2 "check-layers: no object of $(cd "$help/out" && pwd -P) has the compiler's dependency record (build first)" -- \
+        env NINJA="$ninja" bash "$check" deps "$help" "$help/out" "$help/layers.txt"
     build_tree "$help"
     expect records-clean 0 "" -- env NINJA="$ninja" bash "$check" deps "$help" "$help/out" "$help/layers.txt"
 
