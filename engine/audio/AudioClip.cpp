@@ -1,17 +1,11 @@
 #include "engine/audio/AudioClip.h"
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "engine/util/Json.h"
 
 namespace eng {
-namespace {
-// The longest run of notes a clip may hold: a longer description is a mistake, and its samples
-// would take memory beyond reason.
-constexpr float kMostNoteSeconds = 30.f;
-}  // namespace
 
 AudioClip* AudioClip::Create(std::string name, float length, ClipSound sound) {
     AudioClip* clip = CreateAsset<AudioClip>();
@@ -57,8 +51,7 @@ void from_json(const nlohmann::json& j, AudioClip& clip) {
         clip.frequency = frequency;
     }
     if (auto it = j.find("channels"); it != j.end()) clip.channels = it->get<int>();
-    ReadClipSound(j, {"length", "frequency", "channels"}, std::min(clip.length, kMostNoteSeconds), clip.frequency,
-                  clip.sound);
+    ReadClipSound(j, {"length", "frequency", "channels"}, clip.length, clip.frequency, clip.sound);
 }
 
 }  // namespace eng

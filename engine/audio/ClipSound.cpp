@@ -19,6 +19,10 @@ constexpr std::array<std::pair<std::string_view, Wave>, 6> kWaves{{{"sine", Wave
                                                                     {"noise", Wave::Noise},
                                                                     {"rest", Wave::Rest}}};
 
+// The longest run of notes a clip may hold: a longer description is a mistake, and its samples
+// would take memory beyond reason (a music loop repeats a short run instead).
+constexpr double kMostNoteSeconds = 30.0;
+
 [[noreturn]] void Fail(const std::string& pointer, const std::string& what) {
     throw std::invalid_argument(pointer + ": " + what);
 }
@@ -127,6 +131,9 @@ void ReadClipSound(const Json& j, const std::vector<std::string>& known, float l
             if (end > static_cast<double>(length) + 1e-4)
                 Fail(at + "/seconds", "the notes run to " + std::to_string(end) + " s, past the clip's length of " +
                                           std::to_string(length) + " s");
+            if (end > kMostNoteSeconds)
+                Fail(at + "/seconds", "the notes run to " + std::to_string(end) + " s, longer than a clip's notes may (" +
+                                          std::to_string(kMostNoteSeconds) + " s)");
         }
     } else if (sound.repeat) {
         Fail("/repeat", "there are no notes to repeat");

@@ -38,7 +38,7 @@ struct ClipSound {
 // Reads {"notes": [{"wave", "hz", "toHz", "seconds", "attack", "release", "volume"}, ...],
 // "volume", "repeat"} from the fields of `j` (other fields are the caller's: `known` lists
 // them). Throws std::invalid_argument naming the bad field as a JSON pointer from `j`. The
-// notes must fit in `length` seconds and their pitches under half of `sampleRate`.
+// notes must fit in `length` seconds and in 30 s, and their pitches under half of `sampleRate`.
 void ReadClipSound(const nlohmann::json& j, const std::vector<std::string>& known, float length, int sampleRate,
                    ClipSound& out);
 

@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "/notes/0/pitch: unknown field"},
         BadClip{"NotesPastTheLength", R"({"length": 0.2, "notes": [{"seconds": 0.15}, {"seconds": 0.1}]})",
                 "/notes/1/seconds: the notes run to"},
+        BadClip{"NotesOfAnHour", R"({"length": 7200, "notes": [{"seconds": 20}, {"seconds": 3580}]})",
+                "/notes/1/seconds: the notes run to 3600"},
         BadClip{"NoteWithoutLength", R"({"length": 1, "notes": [{"hz": 300}]})", "/notes/0/seconds: a note needs"},
         BadClip{"PitchAboveHalfTheRate", R"({"length": 1, "notes": [{"hz": 30000, "seconds": 0.1}]})", "/notes/0/hz"},
         BadClip{"SweepToZero", R"({"length": 1, "notes": [{"toHz": 0, "seconds": 0.1}]})", "/notes/0/toHz"},
