@@ -83,6 +83,8 @@ namespace {
 void AddClip(const AudioClip& clip, double start, double step, bool loop, float gain, float* out, int frames) {
     const double length = static_cast<double>(clip.length);
     if (length <= 0.0 || gain <= 0.f || clip.sound.empty()) return;
+    // Past its notes a clip is silent: a pass that reaches there without wrapping ends.
+    const double audible = clip.sound.repeat ? length : std::min(length, clip.sound.seconds());
     for (int i = 0; i < frames; ++i) {
         // Each position worked out afresh: a sum of steps would drift off the clip's samples.
         double t = start + step * i;
@@ -90,6 +92,7 @@ void AddClip(const AudioClip& clip, double start, double step, bool loop, float 
             if (!loop) return;
             t = std::fmod(t, length);
         }
+        if (t >= audible && !loop) return;
         const float v = gain * clip.SampleAt(t);
         out[2 * i] += v;
         out[2 * i + 1] += v;
