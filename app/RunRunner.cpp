@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Options.h"
 #include "app/RunnerLevels.h"
@@ -103,7 +104,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         std::fprintf(stderr, "gorran: --levels and --days exclude each other (one bot at a time)\n");
         return false;
     }
-    return true;
+    if (o.screenshot.empty()) return true;
+    std::vector<options::RunFile> used = options::StoreFiles(o.prefs.empty() ? eng::DefaultPrefsPath().string() : o.prefs);
+    if (!o.sdk.empty()) used.push_back({"the --sdk file", o.sdk});
+    return options::CheckOutputs({{"--screenshot", o.screenshot}}, used);
 }
 
 // The bot on an object of its own that survives its visits' scene loads.

@@ -74,8 +74,13 @@ network that is always online (nothing is sent out; the wall clock follows simul
 so a run repeats exactly for one seed. In the window the ads, the consent form and the
 purchase dialog show over the game; the banner runs along the bottom of the menu.
 
-Exit status: 0 when done, 1 on a problem at start, 2 on a bad command line, 4 when changes
-could not be saved to the preference store (the message names them).
+An output file (--events, --screenshot) may not be the preference store, one of its
+companions (its -wal, -shm or -journal), the --sdk file or the other output, by any name
+(a link, another spelling): the program refuses it before anything is written.
+
+Exit status: 0 when done, 1 on a problem at start, 2 on a bad command line (an output that
+is another file of the run too), 4 when changes could not be saved to the preference store
+(the message names them).
 )";
 
 struct Options : gorran::options::Common {
@@ -108,7 +113,13 @@ bool ParseOptions(int argc, char** argv, Options& o) {
                      content::drive::RouteNames().c_str());
         return false;
     }
-    return true;
+    std::vector<gorran::options::RunFile> outputs;
+    if (!o.events.empty()) outputs.push_back({"--events", o.events});
+    if (!o.screenshot.empty()) outputs.push_back({"--screenshot", o.screenshot});
+    std::vector<gorran::options::RunFile> used =
+        gorran::options::StoreFiles(o.prefs.empty() ? eng::DefaultPrefsPath().string() : o.prefs);
+    if (!o.sdk.empty()) used.push_back({"the --sdk file", o.sdk});
+    return gorran::options::CheckOutputs(outputs, used);
 }
 
 void PrintProgress() {

@@ -50,6 +50,7 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -621,7 +622,7 @@ std::string UtcStamp() {
 // Moves the file and its companions (those of `suffixes`) to `<file>.<label>-<timestamp>` (then
 // -wal, -shm, ...), so that a moved database still opens with its own WAL. Returns the new
 // name, or "" with `error` set. Nothing is deleted.
-std::string MoveAside(const std::string& base, std::string_view label, std::initializer_list<const char*> suffixes,
+std::string MoveAside(const std::string& base, std::string_view label, std::span<const char* const> suffixes,
                       std::string& error) {
     const std::string stamp = base + "." + std::string(label) + "-" + UtcStamp();
     std::string target = stamp;
@@ -674,7 +675,8 @@ std::unique_ptr<PrefsStore> Open(const fs::path& given, bool named, std::string&
     if (!store && error.failure == Failure::kForeignWal) {
         // Our data is in the file itself: the WAL goes aside, unreplayed, and the file opens as it is.
         std::string moveError;
-        const std::string moved = MoveAside(path.string() + "-wal", "foreign", {""}, moveError);
+        constexpr const char* kAlone[] = {""};
+        const std::string moved = MoveAside(path.string() + "-wal", "foreign", kAlone, moveError);
         if (moved.empty()) return refuse(where + " has another database's WAL beside it (" + error.reason + ") and " + moveError);
         Debug::LogError(where + " has another database's WAL beside it (" + error.reason + "); moved it to \"" + moved +
                         "\" without replaying it");
@@ -693,7 +695,7 @@ std::unique_ptr<PrefsStore> Open(const fs::path& given, bool named, std::string&
 
     const bool foreign = error.failure == Failure::kForeign;
     std::string moveError;
-    const std::string moved = MoveAside(path.string(), foreign ? "foreign" : "corrupt", {"", "-wal", "-shm", "-journal"}, moveError);
+    const std::string moved = MoveAside(path.string(), foreign ? "foreign" : "corrupt", kPrefsFileSuffixes, moveError);
     const std::string what = foreign ? " is another program's database (" : " is unreadable (";
     if (moved.empty()) return refuse(where + what + error.reason + ") and " + moveError);
     const std::string line = where + what + error.reason + "); moved it to \"" + moved + "\"";

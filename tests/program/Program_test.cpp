@@ -300,6 +300,82 @@ TEST_F(Program, AScreenshotOverAPipeIsRefused) {
     EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo);
 }
 
+std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// An output named by any spelling of a file the run uses (the store and its companions, an
+// input, another output) is refused at start: exit 2, the clash named, and not a byte written
+// anywhere, neither to the output nor to the store.
+TEST_F(Program, AnOutputThatIsAFileOfTheRunIsRefusedAndNothingIsWritten) {
+    const std::string store = prefs_.string();
+    Sql(prefs_, "PRAGMA application_id=1198486130;"
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value ANY) STRICT, WITHOUT ROWID;"
+                "INSERT INTO prefs VALUES('Coin', 2, '1234');");
+    fs::create_directories(dir_ / "sub");
+    fs::create_symlink(prefs_, dir_ / "link");
+    fs::create_hard_link(prefs_, dir_ / "hard");
+    fs::create_symlink("prefs.sqlite3-wal", dir_ / "wal-link");  // dangling until a run makes the WAL
+    std::ofstream(dir_ / "sdk.json") << "{}\n";
+    const fs::path xdg = dir_ / "xdg";
+    fs::create_directories(xdg / "gorran");
+    fs::copy_file(prefs_, xdg / "gorran/prefs.sqlite3");
+    const std::string fresh = (dir_ / "fresh.sqlite3").string();
+    const std::vector<std::string> play = {"play", "--headless", "--battles", "1"};
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;  // after the command's own
+        std::string message;
+    };
+    auto with = [](std::vector<std::string> a, const std::vector<std::string>& more) {
+        a.insert(a.end(), more.begin(), more.end());
+        return a;
+    };
+    const std::vector<Case> cases = {
+        {"same path", with(play, {"--prefs", store, "--events", store}), "--events: '" + store + "' is the preference store:"},
+        {"./ and ..", with(play, {"--prefs", store, "--events", (dir_ / "sub/.././prefs.sqlite3").string()}),
+         "is the preference store ('" + store + "')"},
+        {"symbolic link", with(play, {"--prefs", store, "--events", (dir_ / "link").string()}), "is the preference store ("},
+        {"hard link", with(play, {"--prefs", store, "--screenshot", (dir_ / "hard").string()}),
+         "--screenshot: '" + (dir_ / "hard").string() + "' is the preference store ("},
+        {"the store named by a link", with(play, {"--prefs", (dir_ / "link").string(), "--events", store}), "is the preference store ("},
+        {"-wal", with(play, {"--prefs", store, "--events", store + "-wal"}), "is the preference store's WAL:"},
+        {"-wal through a dangling link", with(play, {"--prefs", store, "--events", (dir_ / "wal-link").string()}),
+         "is the preference store's WAL ("},
+        {"-shm", with(play, {"--prefs", store, "--screenshot", store + "-shm"}), "is the preference store's WAL index:"},
+        {"-journal", with(play, {"--prefs", store, "--events", store + "-journal"}), "is the preference store's journal:"},
+        {"--screenshot", with(play, {"--prefs", store, "--screenshot", store}), "--screenshot: '" + store + "' is the preference store:"},
+        {"--events == --screenshot",
+         with(play, {"--prefs", store, "--events", (dir_ / "out").string(), "--screenshot", (dir_ / "sub/../out").string()}),
+         "--screenshot: '" + (dir_ / "sub/../out").string() + "' is the --events file ("},
+        {"--events == --sdk", with(play, {"--prefs", store, "--sdk", (dir_ / "sdk.json").string(), "--events", (dir_ / "sdk.json").string()}),
+         "is the --sdk file:"},
+        {"a store not made yet", with(play, {"--prefs", fresh, "--events", fresh}), "is the preference store:"},
+        {"the default store", with(play, {"--events", (xdg / "gorran/prefs.sqlite3").string()}), "is the preference store:"},
+        {"runner --screenshot", {"runner", "--levels", "1", "--prefs", store, "--screenshot", (dir_ / "link").string()},
+         "--screenshot: '" + (dir_ / "link").string() + "' is the preference store ("},
+        {"runner's default store", {"runner", "--levels", "1", "--screenshot", (xdg / "gorran/prefs.sqlite3").string()},
+         "is the preference store:"},
+    };
+    const std::string storeBytes = Bytes(prefs_), sdkBytes = Bytes(dir_ / "sdk.json");
+    for (const Case& c : cases) {
+        const Outcome run = Gorran(c.args, std::nullopt, [&xdg] { ::setenv("XDG_DATA_HOME", xdg.c_str(), 1); });
+        EXPECT_EQ(run.exitCode, 2) << c.name << ": " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_NE(run.err.find("nothing was written; name another file\n"), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_EQ(run.out, "") << c.name;
+        EXPECT_EQ(Bytes(prefs_), storeBytes) << c.name;
+        EXPECT_EQ(Bytes(xdg / "gorran/prefs.sqlite3"), storeBytes) << c.name;
+        EXPECT_EQ(Bytes(dir_ / "sdk.json"), sdkBytes) << c.name;
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(fs::exists(store + suffix)) << c.name << suffix;
+        EXPECT_FALSE(fs::exists(fresh)) << c.name;
+        EXPECT_FALSE(fs::exists(dir_ / "out")) << c.name;
+    }
+    Store kept(prefs_);
+    EXPECT_EQ(kept.Value("Coin"), "1234");
+}
+
 // A bad command line stops every command before it starts, with exit 2 and one line that says
 // what is wrong.
 TEST_F(Program, ABadOptionIsRefusedWithWhatIsWrong) {
