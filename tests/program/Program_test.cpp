@@ -250,6 +250,60 @@ TEST_F(Program, UnsavedChangesAtTheEndAreNamedAndFailTheRun) {
     EXPECT_NE(run.err.find("\"Coin\""), std::string::npos) << run.err;
 }
 
+// Every event of a run is a line of the --events file, however many battles the run plays, and
+// the tally the run prints counts them all.
+TEST_F(Program, EveryEventOfALongRunReachesTheEventsFile) {
+    const fs::path events = dir_ / "events.jsonl";
+    const Outcome run = Gorran({"play", "--headless", "--battles", "12", "--prefs", prefs_.string(), "--events", events.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(run.out, m, std::regex("events ([0-9]+) \\(([0-9]+) sent\\)"))) << run.out;
+    const int counted = std::stoi(m[1]), sent = std::stoi(m[2]);
+    std::ifstream in(events);
+    const std::regex shape(R"re(\{"frame":[0-9]+,"kind":"(sent|logged)","name":"[^"]+","parameters":\{.*\},"time":[0-9.e+-]+\})re");
+    int lines = 0, sentLines = 0;
+    for (std::string line; std::getline(in, line); ++lines) {
+        std::smatch kind;
+        EXPECT_TRUE(std::regex_match(line, kind, shape)) << line;
+        sentLines += kind.size() > 1 && kind[1] == "sent";
+    }
+    // More than the simulated services keep in memory (64): the file must not depend on that list.
+    EXPECT_GT(counted, 64) << "too few events for the run to mean anything";
+    EXPECT_EQ(lines, counted);
+    EXPECT_EQ(sentLines, sent);
+}
+
+// An events file that refuses a write (a full device) is named when it happens, the run plays
+// on and keeps its store, and it ends with exit 5.
+TEST_F(Program, EventsThatCannotBeWrittenAreNamedAndFailTheRun) {
+    const Outcome run = Gorran({"play", "--headless", "--battles", "1", "--prefs", prefs_.string(), "--events", "/dev/full"});
+    EXPECT_EQ(run.exitCode, 5) << run.err;
+    EXPECT_NE(run.err.find("gorran: --events: cannot write '/dev/full' (No space left on device): the events from frame "),
+              std::string::npos)
+        << run.err;
+    EXPECT_TRUE(std::regex_search(run.err, std::regex("gorran: --events: ([0-9]+) of \\1 events were not written to '/dev/full'\n")))
+        << run.err;
+    EXPECT_NE(run.out.find("battle 1 ·"), std::string::npos) << run.out;
+    EXPECT_EQ(Store(prefs_).Value("Number Play"), "1");
+}
+
+// A picture the disk refuses (the file may not grow so far) is named, and the run fails; no
+// half picture is left under the name.
+TEST_F(Program, AScreenshotThatCannotBeWrittenIsNamedAndFailsTheRun) {
+    if (!GORRAN_HAS_WINDOW_BUILD) GTEST_SKIP() << "this build draws no pictures";
+    const fs::path shot = dir_ / "shot.png";
+    const Outcome run = Gorran({"play", "--screenshot", shot.string(), "--frames", "60", "--prefs", prefs_.string()}, std::nullopt, [] {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit cap{};
+        getrlimit(RLIMIT_FSIZE, &cap);
+        cap.rlim_cur = 30 * 1024;  // the store's few pages fit, a picture of the screen does not
+        setrlimit(RLIMIT_FSIZE, &cap);
+    });
+    EXPECT_NE(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("gorran: --screenshot: cannot write '" + shot.string() + "': File too large"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(shot));
+}
+
 // A store the user named but that cannot be used stops the program before it plays.
 TEST_F(Program, ANamedStoreThatCannotBeUsedStopsTheProgram) {
     struct Case {
