@@ -104,10 +104,8 @@ AdTally Autopilot::Tally() const {
         t.interstitials = ads->interstitialsShown;
         t.appOpen = ads->appOpenShown;
     }
-    for (const sdk::EventRecord& e : sdk::SdkHost::Get().events()) {
-        ++t.events;
-        if (e.sent) ++t.sent;
-    }
+    t.events = static_cast<int>(sdk::SdkHost::Get().eventCount());
+    t.sent = static_cast<int>(sdk::SdkHost::Get().sentCount());
     return t;
 }
 

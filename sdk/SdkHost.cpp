@@ -65,7 +65,10 @@ void SdkHost::EndFullScreen() {
 void SdkHost::RecordEvent(std::string name, nlohmann::json parameters, bool sent) {
     EventRecord r{eng::Time::frameCount(), static_cast<double>(eng::Engine::Current().clock().gameMicros) / 1e6,
                   std::move(name), std::move(parameters), sent};
-    events_.push_back(r);
+    ++eventCount_;
+    if (sent) ++sentCount_;
+    if (events_.size() == kEventsKept) events_.erase(events_.begin());
+    events_.push_back(std::move(r));
     if (onEvent) onEvent(events_.back());
 }
 

@@ -50,7 +50,12 @@ public:
     [[nodiscard]] bool fullScreen() const { return fullScreenDepth_ > 0; }
 
     void RecordEvent(std::string name, nlohmann::json parameters, bool sent);
+    // The latest events, oldest first: at most kEventsKept, so that a long run does not grow
+    // with every battle. eventCount() and sentCount() count them all; onEvent sees each one.
+    static constexpr size_t kEventsKept = 64;
     [[nodiscard]] const std::vector<EventRecord>& events() const { return events_; }
+    [[nodiscard]] uint64_t eventCount() const { return eventCount_; }
+    [[nodiscard]] uint64_t sentCount() const { return sentCount_; }
     // Called with each new event as it happens (the app streams them to a file).
     std::function<void(const EventRecord&)> onEvent;
 
@@ -81,6 +86,8 @@ private:
     int fullScreenDepth_ = 0;
     float savedTimeScale_ = 1.f;
     std::vector<EventRecord> events_;
+    uint64_t eventCount_ = 0;
+    uint64_t sentCount_ = 0;
     std::vector<std::string> calls_;
     std::vector<int> callFrames_;
 };

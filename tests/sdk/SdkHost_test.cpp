@@ -1,0 +1,37 @@
+// The services' shared host: what it keeps of the analytics events over a long run.
+#include <string>
+#include <vector>
+
+#include "sdk/SdkHost.h"
+#include "tests/support/World.h"
+
+namespace {
+
+class Host : public eng::test::World {
+protected:
+    sdk::SdkHost& host() { return sdk::SdkHost::Get(); }
+};
+
+// A long run logs events every battle for hours: the host keeps a count and the latest few,
+// and whoever listens still hears every one of them, in order.
+TEST_F(Host, KeepsOnlyTheLatestEventsAndCountsThemAll) {
+    const size_t kept = sdk::SdkHost::kEventsKept;
+    std::vector<std::string> heard;
+    host().onEvent = [&heard](const sdk::EventRecord& e) { heard.push_back(e.name); };
+    for (size_t i = 0; i < 10 * kept + 3; ++i) {
+        host().RecordEvent("event " + std::to_string(i), {{"i", i}}, i % 3 == 0);
+        if (i % 7 == 0) RunFrames(1);
+    }
+    EXPECT_EQ(host().eventCount(), 10 * kept + 3);
+    EXPECT_EQ(host().sentCount(), (10 * kept + 3 + 2) / 3);
+    ASSERT_EQ(host().events().size(), kept);
+    EXPECT_EQ(host().events().front().name, "event " + std::to_string(9 * kept + 3));
+    EXPECT_EQ(host().events().back().name, "event " + std::to_string(10 * kept + 2));
+    EXPECT_EQ(host().events().back().parameters["i"], 10 * kept + 2);
+    EXPECT_EQ(host().events().back().sent, (10 * kept + 2) % 3 == 0);
+    ASSERT_EQ(heard.size(), 10 * kept + 3);
+    for (size_t i = 0; i < heard.size(); ++i) ASSERT_EQ(heard[i], "event " + std::to_string(i));
+    host().onEvent = nullptr;
+}
+
+}  // namespace
