@@ -91,6 +91,8 @@ bool SameFile(const Identity& a, const Identity& b) {
 
 std::vector<RunFile> StoreFiles(const std::string& path) {
     std::vector<RunFile> files;
+    // The store's companions sit beside the file that a link names, where SQLite puts them.
+    const std::string target = Resolved(path).string();
     for (const char* suffix : eng::kPrefsFileSuffixes) {
         const std::string s = suffix;
         const std::string what = s.empty()     ? "the preference store"
@@ -98,6 +100,7 @@ std::vector<RunFile> StoreFiles(const std::string& path) {
                                  : s == "-shm" ? "the preference store's WAL index"
                                                : "the preference store's journal";
         files.push_back({what, path + suffix});
+        if (!s.empty()) files.push_back({what, target + suffix});
     }
     return files;
 }

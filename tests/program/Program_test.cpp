@@ -395,6 +395,8 @@ TEST_F(Program, AnOutputThatIsAFileOfTheRunIsRefusedAndNothingIsWritten) {
          "--screenshot: '" + (dir_ / "hard").string() + "' is the preference store ("},
         {"the store named by a link", with(play, {"--prefs", (dir_ / "link").string(), "--events", store}), "is the preference store ("},
         {"-wal", with(play, {"--prefs", store, "--events", store + "-wal"}), "is the preference store's WAL:"},
+        {"-wal of a store named by a link", with(play, {"--prefs", (dir_ / "link").string(), "--events", store + "-wal"}),
+         "is the preference store's WAL"},
         {"-wal through a dangling link", with(play, {"--prefs", store, "--events", (dir_ / "wal-link").string()}),
          "is the preference store's WAL ("},
         {"-shm", with(play, {"--prefs", store, "--screenshot", store + "-shm"}), "is the preference store's WAL index:"},
