@@ -56,6 +56,9 @@ the finish line wins the level.
 The tour's first visit claims the daily reward, spins the wheel, buys the cheapest skin it can
 afford and plays a run; the second only claims; each later visit opens one more menu in turn
 (achievements, rating, settings, super pack, spin, shop) and plays a run.
+
+Exit status: 0 when done, 1 on a problem at start or when the bot stops (a wait that outlasted
+its patience, or a failure of its routine; the message names it), 2 on a bad command line.
 )";
 
 namespace {

@@ -74,8 +74,9 @@ network that is always online (nothing is sent out; the wall clock follows simul
 so a run repeats exactly for one seed. In the window the ads, the consent form and the
 purchase dialog show over the game; the banner runs along the bottom of the menu.
 
-Exit status: 0 when done, 1 on a problem at start, 2 on a bad command line, 4 when changes
-could not be saved to the preference store (the message names them).
+Exit status: 0 when done, 1 on a problem at start or when the bot gives up (each of its waits
+has a patience in game time; the message names what it waited for), 2 on a bad command line,
+4 when changes could not be saved to the preference store (the message names them).
 )";
 
 struct Options : gorran::options::Common {

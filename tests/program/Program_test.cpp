@@ -236,6 +236,21 @@ TEST_F(Program, AFightTapThatAnAdSwallowedIsTappedAgain) {
     EXPECT_NE(run.out.find("battle 3 · timeline 1 stage 6"), std::string::npos) << run.out;
 }
 
+// A run killed just after Fight of its third battle leaves "Number Play" at 3 with no result, so
+// the next run's menu opens with the rating prompt over it (it once swallowed every Fight the bot
+// tapped, with no end and no output). The bot closes it wherever it shows and plays on.
+TEST_F(Program, TheRatingPromptOverTheFirstMenuIsClosedAndTheRunPlays) {
+    const std::vector<std::string> args = {"play", "--headless", "--battles", "2", "--prefs", prefs_.string()};
+    ASSERT_EQ(Gorran(args).exitCode, 0);
+    Sql(prefs_, "UPDATE prefs SET value = 3 WHERE key = 'Number Play';");
+    const Outcome run = Gorran(args, std::chrono::seconds(90));
+    ASSERT_EQ(run.signal, 0) << "the run did not end: " << run.out;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\nrating prompt · closed\nbattle 1 · "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nbattle 2 · "), std::string::npos) << run.out;
+    EXPECT_EQ(Store(prefs_).Value("Show Rate First"), "1");
+}
+
 // The store cannot grow (a full disk): the run says which changes were not saved and fails.
 TEST_F(Program, UnsavedChangesAtTheEndAreNamedAndFailTheRun) {
     const Outcome run = Gorran({"play", "--headless", "--battles", "1", "--prefs", prefs_.string()}, std::nullopt, [] {
