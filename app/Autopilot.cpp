@@ -10,7 +10,6 @@
 #include "screens/InGamePane.h"
 #include "battle/WinPopup.h"
 #include "content/Content.h"
-#include "content/drive/BotRoutine.h"
 #include "content/drive/Taps.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/drive/BotRoutine.h"
+#include "content/drive/Taps.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"

@@ -16,10 +16,6 @@ struct GaveUp : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Seconds of game time a bot waits for the services' screen to go: it outlasts the longest ad
-// the settings accept, with its Close.
-inline constexpr float kServicesPatience = 300.f;
-
 // Runs `body` to its end. When an exception ends it early, `failed` gets a line that says so:
 // a GaveUp's own text, else "Exception in routine of 'NAME': TEXT" (named after `owner`).
 [[nodiscard]] eng::Routine Watched(eng::Routine body, std::string owner, std::function<void(const std::string&)> failed);
