@@ -225,8 +225,9 @@ void Autopilot::InMenu() {
     if (pane == nullptr || !pane->fightBtn || !pane->fightBtn->activeInHierarchy()) return;
     if (!Tap(*pane->fightBtn)) return;
     current_ = {};
-    current_.timeline = data->TimeLine();
-    current_.stage = data->GetBattleinTimeLine();
+    // The battle as it was built: a stored value out of its range reads as the nearest sound one.
+    current_.timeline = data->TimeLineInRange();
+    current_.stage = data->StageInRange();
     current_.enemyBattle = LevelCount::Instance() != nullptr ? std::min(LevelCount::Instance()->curBattle, 6) : 1;
     coinsBefore_ = data->CurrentCoin();
     battleStart_ = eng::Time::time();

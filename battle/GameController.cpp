@@ -169,11 +169,15 @@ void GameController::WinGame() {
     PlayerPersistentData* data = PlayerPersistentData::Instance();
     if (count != nullptr && data != nullptr) {
         const int c = count->curBattle;
-        const int a = data->GetBattleEnemyinTimeLine();
+        const int stored = data->GetBattleEnemyinTimeLine();
+        const int a = data->EnemyBattleInRange();
         if (c < a) {
             count->curBattle = c + 1;  // a battle won before, replayed: nothing is stored
         } else {
             count->curBattle = a > 5 ? 6 : c + 1;
+            // A furthest battle stored below the first is mended by this win, which advances
+            // from the battle it was read as: else every win would leave it below the first.
+            if (stored != a) data->SetBattleEnemyinTimeLine(a);
             data->SetBattleEnemyinTimeLine();
         }
     }

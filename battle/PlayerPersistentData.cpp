@@ -257,6 +257,8 @@ int PlayerPersistentData::EnemyBattleInRange() const {
     return InRange(GetBattleEnemyinTimeLine(), 1, kNoLimit, "BattleEnemyInTimeLine");
 }
 
+void PlayerPersistentData::SetBattleEnemyinTimeLine(int value) { PlayerPrefs::SetInt("BattleEnemyInTimeLine", value); }
+
 void PlayerPersistentData::ResetBattleEnemyinTimeLine() {
     PlayerPrefs::SetInt("BattleEnemyInTimeLine", 1);
     const int stage = GetBattleinTimeLine();

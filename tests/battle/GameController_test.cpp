@@ -288,12 +288,21 @@ TEST_P(OutOfRangeTest, TheBattleIsBuiltFromTheNearestSoundValue) {
     EXPECT_EQ(PlayerPrefs::GetInt(c.key, 1), c.stored) << "nothing is written back";
 }
 
+// The victory advances the furthest battle from the battle played, mending one stored below the
+// first; a stage or a timeline out of range stays as it was until an evolution.
 TEST_P(OutOfRangeTest, TheBattleEndsInAVictory) {
+    const OutOfRangeCase& c = GetParam();
     StartBattle();
     ASSERT_TRUE(game().enemyBase);
     enemyBase().TakenDamage(1e6f);
     RunFor(3.5f);
     EXPECT_TRUE(winPopup().shown());
+    EXPECT_EQ(data().GetBattleEnemyinTimeLine(), 2);
+    EXPECT_EQ(data().EnemyBaseHealth(), 1500.f);
+    EXPECT_EQ(count().curBattle, 2);
+    if (std::string(c.key) != "BattleEnemyInTimeLine") {
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key, 1), c.stored);
+    }
 }
 
 TEST_P(OutOfRangeTest, TheBattleEndsInADefeat) {
