@@ -81,11 +81,13 @@ An output file (--events, --screenshot) may not be the preference store, one of 
 companions (its -wal, -shm or -journal), the --sdk file or the other output, by any name
 (a link, another spelling): the program refuses it before anything is written.
 
-Exit status: 0 when done, 1 on a problem at start or a screenshot that could not be drawn or
-written (the message says why), 2 on a bad command line (an output that is another file of
-the run too), 4 when changes could not be saved to the preference store (the message names
-them), 5 when events could not be written to the --events file (a full disk, an I/O error:
-the message says from which frame on), even when changes were unsaved too.
+Exit status: 0 when done, 1 on a problem at start, when the bot gives up (each of its waits
+has a patience in game time; the message names what it waited for) or when a screenshot
+could not be drawn or written (the message says why), 2 on a bad command line (an output
+that is another file of the run too), 4 when changes could not be saved to the preference
+store (the message names them), 5 when events could not be written to the --events file (a
+full disk, an I/O error: the message says from which frame on), even when changes were
+unsaved too.
 )";
 
 struct Options : gorran::options::Common {

@@ -236,6 +236,53 @@ TEST_F(Program, AFightTapThatAnAdSwallowedIsTappedAgain) {
     EXPECT_NE(run.out.find("battle 3 · timeline 1 stage 6"), std::string::npos) << run.out;
 }
 
+// A run killed just after Fight of its third battle leaves "Number Play" at 3 with no result, so
+// the next run's menu opens with the rating prompt over it (it once swallowed every Fight the bot
+// tapped, with no end and no output). The bot closes it wherever it shows and plays on.
+TEST_F(Program, TheRatingPromptOverTheFirstMenuIsClosedAndTheRunPlays) {
+    const std::vector<std::string> args = {"play", "--headless", "--battles", "2", "--prefs", prefs_.string()};
+    ASSERT_EQ(Gorran(args).exitCode, 0);
+    Sql(prefs_, "UPDATE prefs SET value = 3 WHERE key = 'Number Play';");
+    const Outcome run = Gorran(args, std::chrono::seconds(90));
+    ASSERT_EQ(run.signal, 0) << "the run did not end: " << run.out;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\nrating prompt · closed\nbattle 1 · "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nbattle 2 · "), std::string::npos) << run.out;
+    EXPECT_EQ(Store(prefs_).Value("Show Rate First"), "1");
+}
+
+// A stored stage, battle or timeline out of its range once built a battle with no base or level
+// that never ended; it plays as the nearest sound one, and the run ends.
+TEST_F(Program, AStoredProgressionOutOfRangePlaysABattleThatEnds) {
+    struct Case {
+        const char* key;
+        int value;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"BattleInTimeLine", 1000, "timeline 1 stage 6 · enemy battle 1 · "},
+                          Case{"BattleInTimeLine", -7, "timeline 1 stage 1 · enemy battle 1 · "},
+                          Case{"BattleEnemyInTimeLine", 0, "timeline 1 stage 1 · enemy battle 1 · "},
+                          Case{"TimeLine", -7, "timeline 1 stage 1 · enemy battle 1 · "}}) {
+        const fs::path store = dir_ / (std::string(c.key) + std::to_string(c.value) + ".sqlite3");
+        Sql(store, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value ANY) STRICT, WITHOUT ROWID;"
+                   "INSERT INTO prefs VALUES('" + std::string(c.key) + "', 0, " + std::to_string(c.value) + ");");
+        const Outcome run = Gorran({"play", "--headless", "--battles", "1", "--prefs", store.string()}, std::chrono::seconds(60));
+        ASSERT_EQ(run.signal, 0) << c.key << " " << c.value << ": the run did not end";
+        EXPECT_EQ(run.exitCode, 0) << c.key << " " << c.value << ": " << run.err;
+        EXPECT_NE(run.out.find("battle 1 · " + std::string(c.shown)), std::string::npos) << run.out;
+        EXPECT_NE(run.err.find("Stored \"" + std::string(c.key) + "\" " + std::to_string(c.value) + " is out of range"),
+                  std::string::npos)
+            << run.err;
+        // A win advances the furthest battle from the one played; the rest waits for an evolution.
+        const bool won = run.out.find(" · won in ") != std::string::npos;
+        if (std::string(c.key) != "BattleEnemyInTimeLine") {
+            EXPECT_EQ(Store(store).Value(c.key), std::to_string(c.value)) << "the store keeps what it held";
+        } else {
+            EXPECT_EQ(Store(store).Value(c.key), won ? "2" : std::to_string(c.value)) << run.out;
+        }
+    }
+}
+
 // The store cannot grow (a full disk): the run says which changes were not saved and fails.
 TEST_F(Program, UnsavedChangesAtTheEndAreNamedAndFailTheRun) {
     const Outcome run = Gorran({"play", "--headless", "--battles", "1", "--prefs", prefs_.string()}, std::nullopt, [] {
