@@ -67,12 +67,10 @@ void Autopilot::ReportConsent() {
     if (ads.initializeRequestedAt() < 0.0) return;
     consentReported_ = true;
     const sdk::ConsentService& consent = sdk::ConsentService::Get();
-    const auto& calls = sdk::SdkHost::Get().calls();
-    std::string form = "no form";
-    for (const std::string& c : calls) {
-        if (c == "consent.form accepted") form = "form accepted";
-        if (c == "consent.form declined") form = "form declined";
-    }
+    const sdk::SdkHost& host = sdk::SdkHost::Get();
+    const uint64_t accepted = host.LatestCall("consent.form accepted");
+    const uint64_t declined = host.LatestCall("consent.form declined");
+    const std::string form = accepted == declined ? "no form" : accepted > declined ? "form accepted" : "form declined";
     char line[160];
     std::snprintf(line, sizeof line, "consent · region %s · %s · ads start at %.1f s", consent.inEea() ? "EEA" : "other",
                   form.c_str(), ads.initializeRequestedAt());

@@ -52,3 +52,29 @@ TEST_F(Host, KeepsOnlyTheLatestEventsAndCountsThemAll) {
 }
 
 }  // namespace
+
+namespace {
+
+// The calls are a tally by text: counts by prefix hold over many calls while the tally keeps one
+// entry a text, and the latest of two calls is told apart whatever came between.
+TEST_F(Host, TalliesTheCallsByTextAndTellsWhichCameLast) {
+    for (int i = 0; i < 10000; ++i) host().NoteCall(i % 2 ? "ads.Load INTER" : "ads.Load REWARDED");
+    host().NoteCall("consent.form declined");
+    host().NoteCall("ads.LoadAndShow");
+    host().NoteCall("consent.form accepted");
+    host().NoteCall("ads.Load INTER");
+
+    EXPECT_EQ(host().CountCalls("ads.Load INTER"), 5001);
+    EXPECT_EQ(host().CountCalls("ads.Load"), 10002) << "a prefix counts every text it begins";
+    EXPECT_EQ(host().CountCalls("ads."), 10002);
+    EXPECT_EQ(host().CountCalls("consent.form"), 2);
+    EXPECT_EQ(host().CountCalls("store."), 0);
+    EXPECT_EQ(host().CountCalls(""), 10004);
+    EXPECT_EQ(host().callTexts(), 5u);
+
+    EXPECT_GT(host().LatestCall("consent.form accepted"), host().LatestCall("consent.form declined"));
+    EXPECT_GT(host().LatestCall("ads.Load INTER"), host().LatestCall("consent.form accepted"));
+    EXPECT_EQ(host().LatestCall("store.Initialize"), 0u);
+}
+
+}  // namespace
