@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/util/Json.h"
 #include "tests/support/World.h"
 
 using namespace eng;
@@ -203,6 +205,42 @@ TEST_F(ResourcesTest, MalformedFileIsNotCachedAsGood) {
     Ref<UnitStats> fixed = Resources::Load<UnitStats>("Units/Bad");
     ASSERT_TRUE(fixed);
     EXPECT_EQ(fixed->title, "Fixed");
+}
+
+// A screen asks for its icon every frame: a file that fails is read and named once, until it
+// changes.
+TEST_F(ResourcesTest, AFailedLoadIsNamedOnceWhileTheFileStaysAsItIs) {
+    Write("Icons/Half.json", R"({"size": [1, )");
+    for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(Resources::Load<Sprite>("Icons/Half"));
+    RunFrames(3);
+    EXPECT_FALSE(Resources::Load<Sprite>("Icons/Half"));
+    ASSERT_EQ(Lines(LogLevel::Error).size(), 1u);
+    EXPECT_NE(Lines(LogLevel::Error)[0].find((root / "Icons/Half.json").string()), std::string::npos);
+    EXPECT_FALSE(Resources::Load<UnitStats>("Icons/Half")) << "another type reads the file for itself";
+    EXPECT_EQ(Lines(LogLevel::Error).size(), 2u);
+
+    Write("Icons/Half.json", R"({"size": [1, 2]})");
+    EXPECT_TRUE(Resources::Load<Sprite>("Icons/Half")) << "the mended file is read again";
+    EXPECT_EQ(Lines(LogLevel::Error).size(), 2u);
+}
+
+// No file of any nesting depth walks the loader off the stack: the file is refused, named.
+TEST_F(ResourcesTest, AFileNestedTooDeepIsRefusedNamingIt) {
+    Write("Deep.json", "{\"bones\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+    EXPECT_FALSE(Resources::Load<SkeletonData>("Deep"));
+    EXPECT_FALSE(Resources::Load<Sprite>("Deep"));
+    const std::vector<std::string> errors = Lines(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "Resources: " + (root / "Deep.json").string() + ": nested 100001 levels deep, more than " +
+                             std::to_string(kMaxJsonDepth));
+}
+
+TEST_F(ResourcesTest, APipeNamedLikeAnAssetIsRefusedWithoutWaitingForAWriter) {
+    fs::create_directories(root / "Units");
+    ASSERT_EQ(::mkfifo((root / "Units/Pipe.json").c_str(), 0600), 0);
+    EXPECT_FALSE(Resources::LoadRequired<UnitStats>("Units/Pipe"));
+    EXPECT_EQ(Lines(LogLevel::Error),
+              std::vector<std::string>{"Resources: " + (root / "Units/Pipe.json").string() + ": not a regular file"});
 }
 
 TEST_F(ResourcesTest, LoadAllLoadsEveryGoodFileOfAFolderInNameOrder) {
