@@ -39,7 +39,14 @@ std::optional<Json> ParseJson(std::string_view text, std::string* error) {
     try {
         return Json::parse(text);
     } catch (const Json::exception& e) {
-        if (error != nullptr) *error = e.what();
+        if (error != nullptr) {
+            // Without the exception's tag: "parse error at line 1, column 9: ..."
+            std::string_view what = e.what();
+            if (const size_t close = what.find("] "); what.starts_with("[json.exception.") && close != what.npos) {
+                what.remove_prefix(close + 2);
+            }
+            *error = std::string(what);
+        }
         return std::nullopt;
     }
 }

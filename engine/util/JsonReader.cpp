@@ -90,22 +90,28 @@ bool Reader::Has(const char* key) const {
 void Reader::Missing(const char* key) const { FailValue(j_, "missing field '" + std::string(key) + "'"); }
 
 void Reader::OutOfRange(const Json& at, double min, double max) {
-    std::ostringstream s;
-    s << at.dump() << " is outside " << min << " to " << max;
-    FailValue(at, s.str());
+    auto number = [](double v) {
+        std::ostringstream s;
+        s.precision(15);
+        s << v;
+        return s.str();
+    };
+    FailValue(at, at.dump() + " is outside " + number(min) + " to " + number(max));
 }
 
-Reader& Reader::OneOf(const char* key, std::string& out, std::initializer_list<std::string_view> allowed) {
-    const Json* v = Claim(key);
-    if (v == nullptr) return *this;
+void ReadOneOf(const Json& j, std::string& out, std::initializer_list<std::string_view> allowed) {
     std::string read;
-    Read(*v, read);
+    Read(j, read);
     if (std::find(allowed.begin(), allowed.end(), read) == allowed.end()) {
         std::string names;
         for (std::string_view a : allowed) names += (names.empty() ? "\"" : ", \"") + std::string(a) + "\"";
-        FailValue(*v, "\"" + read + "\" is not one of " + names);
+        FailValue(j, "\"" + read + "\" is not one of " + names);
     }
     out = std::move(read);
+}
+
+Reader& Reader::OneOf(const char* key, std::string& out, std::initializer_list<std::string_view> allowed) {
+    if (const Json* v = Claim(key)) ReadOneOf(*v, out, allowed);
     return *this;
 }
 

@@ -49,6 +49,9 @@ void Read(const Json& j, std::string& out);
 // A value kept as written (a remote configuration value, a record read later).
 void Read(const Json& j, Json& out);
 
+// A text that must be one of `allowed`.
+void ReadOneOf(const Json& j, std::string& out, std::initializer_list<std::string_view> allowed);
+
 template <HasValueReader T>
 void Read(const Json& j, T& out) {
     ValueReader<T>::Read(j, out);
@@ -115,6 +118,8 @@ public:
     }
     // An optional text that must be one of `allowed`.
     Reader& OneOf(const char* key, std::string& out, std::initializer_list<std::string_view> allowed);
+    // A field the caller reads by its own rule: the field's value, or null when absent or null.
+    [[nodiscard]] const Json* Field(const char* key) { return Claim(key); }
     // A field accepted for compatibility but not stored.
     Reader& Ignore(const char* key) {
         claimed_.push_back(key);
