@@ -104,16 +104,20 @@ public:
         Read(*v, out);
         return *this;
     }
+    // A required number that must lie within [min, max].
+    template <class T>
+        requires std::is_arithmetic_v<T>
+    Reader& Required(const char* key, T& out, T min, T max) {
+        const Json* v = Claim(key);
+        if (v == nullptr) Missing(key);
+        ReadWithin(*v, out, min, max);
+        return *this;
+    }
     // An optional number that must lie within [min, max].
     template <class T>
         requires std::is_arithmetic_v<T>
     Reader& InRange(const char* key, T& out, T min, T max) {
-        if (const Json* v = Claim(key)) {
-            T read{};
-            Read(*v, read);
-            if (!(read >= min && read <= max)) OutOfRange(*v, static_cast<double>(min), static_cast<double>(max));
-            out = read;
-        }
+        if (const Json* v = Claim(key)) ReadWithin(*v, out, min, max);
         return *this;
     }
     // An optional text that must be one of `allowed`.
@@ -129,6 +133,13 @@ public:
     void Finish() const;
 
 private:
+    template <class T>
+    static void ReadWithin(const Json& v, T& out, T min, T max) {
+        T read{};
+        Read(v, read);
+        if (!(read >= min && read <= max)) OutOfRange(v, static_cast<double>(min), static_cast<double>(max));
+        out = read;
+    }
     const Json* Claim(const char* key);
     [[noreturn]] void Missing(const char* key) const;
     [[noreturn]] static void OutOfRange(const Json& at, double min, double max);
