@@ -1,8 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
-#include <stdexcept>
-
-#include "engine/util/Json.h"
+#include "engine/util/JsonReader.h"
 
 namespace eng {
 
@@ -14,13 +12,10 @@ AudioClip* AudioClip::Create(std::string name, float length) {
 }
 
 void from_json(const nlohmann::json& j, AudioClip& clip) {
-    if (auto it = j.find("length"); it != j.end()) {
-        const float length = it->get<float>();
-        if (!(length >= 0.f)) throw std::invalid_argument("length must not be negative");
-        clip.length = length;
-    }
-    if (auto it = j.find("frequency"); it != j.end()) clip.frequency = it->get<int>();
-    if (auto it = j.find("channels"); it != j.end()) clip.channels = it->get<int>();
+    // samples() multiplies length by frequency into an int: both are bounded so that it fits.
+    json::Reader r(j);
+    r.InRange("length", clip.length, 0.f, 3600.f).InRange("frequency", clip.frequency, 1, 192000).InRange("channels", clip.channels, 1, 8);
+    r.Finish();
 }
 
 }  // namespace eng

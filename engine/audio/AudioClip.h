@@ -20,7 +20,8 @@ public:
     static AudioClip* Create(std::string name, float length);
 };
 
-// {"length": seconds, "frequency": hz, "channels": n}; every field optional, the length not negative.
+// {"length": seconds, "frequency": hz, "channels": n}; every field optional: a length of 0 to
+// 3600 s, 1 to 192000 Hz, 1 to 8 channels, and no other field.
 void from_json(const nlohmann::json& j, AudioClip& clip);
 
 }  // namespace eng

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
@@ -194,6 +195,33 @@ INSTANTIATE_TEST_SUITE_P(
         EngineBadFile{"SpriteColourText", false, R"({"color": [1, "1", 1]})", "/color/1: type must be a number"},
         EngineBadFile{"SpriteSizeUnknownField", false, R"({"size": {"x": 1, "y": 1, "z": 1}})", "/size/z: unknown field"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A clip's figures are bounded so that its sample count fits an int; an integer field takes no
+// fraction.
+TEST_F(ResourcesTest, AClipOutOfItsRangesIsRefusedNamingTheField) {
+    struct Case {
+        const char* text;
+        const char* mention;
+    };
+    for (const Case& c : {Case{R"({"length": -1})", "/length: -1 is outside 0 to 3600"},
+                          Case{R"({"frequency": 44100.5})", "/frequency: type must be an integer, but is number"},
+                          Case{R"({"frequency": 9223372036854775807})", "/frequency: integer out of range"},
+                          Case{R"({"channels": 0})", "/channels: 0 is outside 1 to 8"},
+                          Case{R"({"length": 1, "volume": 2})", "/volume: unknown field 'volume'"}}) {
+        engine().assets().Clear();
+        ClearLog();
+        Write("Clip.json", c.text);
+        EXPECT_FALSE(Resources::Load<AudioClip>("Clip")) << c.text;
+        const std::vector<std::string> errors = Lines(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u) << c.text;
+        EXPECT_EQ(errors[0], "Resources: " + (root / "Clip.json").string() + ": " + c.mention);
+    }
+    Write("Clip.json", R"({"length": 0.15, "frequency": 22050, "channels": 1})");
+    engine().assets().Clear();
+    Ref<AudioClip> clip = Resources::Load<AudioClip>("Clip");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->samples(), 3307);
+}
 
 // A file the game cannot do without is named when it is missing; an optional one is not.
 TEST_F(ResourcesTest, ARequiredAssetThatIsMissingIsAnErrorNamingIt) {
