@@ -91,6 +91,7 @@ void ReadAnalytics(const Json& j, AnalyticsSettings& a) {
 void from_json(const Json& j, ProductSettings& p) {
     Reader r(j);
     r.Required("id", p.id)("price", p.price)("outcome", p.outcome);
+    r.Finish();
     if (p.id.empty()) FailValue(j.at("id"), "a product needs an id");
     static constexpr const char* kReasons[] = {"PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",
                                                "SignatureInvalid",      "UserCancelled",           "PaymentDeclined",
@@ -103,7 +104,6 @@ void from_json(const Json& j, ProductSettings& p) {
         FailValue(j.at("outcome"),
                   "\"" + p.outcome + "\" is not \"complete\", \"deferred\", \"refunded\" or \"fail:<reason>\"");
     }
-    r.Finish();
 }
 
 namespace {

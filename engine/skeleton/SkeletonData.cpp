@@ -15,6 +15,7 @@ using json::FailValue;
 std::string Name(json::Reader& r, const Json& j) {
     std::string n;
     r.Required("name", n);
+    if (!r.Has("name")) FailValue(j, "missing field 'name'");
     if (n.empty()) FailValue(j.at("name"), "empty name");
     return n;
 }

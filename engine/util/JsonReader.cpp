@@ -87,7 +87,6 @@ bool Reader::Has(const char* key) const {
     return it != j_.end() && !it->is_null();
 }
 
-void Reader::Missing(const char* key) const { FailValue(j_, "missing field '" + std::string(key) + "'"); }
 
 void Reader::OutOfRange(const Json& at, double min, double max) {
     auto number = [](double v) {
@@ -121,6 +120,7 @@ void Reader::Finish() const {
             FailValue(value, "unknown field '" + key + "'");
         }
     }
+    if (!missing_.empty()) FailValue(j_, "missing field '" + std::string(missing_.front()) + "'");
 }
 
 }  // namespace eng::json

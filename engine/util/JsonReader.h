@@ -96,21 +96,20 @@ public:
         if (const Json* v = Claim(key)) Read(*v, out);
         return *this;
     }
-    // A field the record cannot do without: absent or null is an error naming it.
+    // A field the record cannot do without: absent or null is an error naming it, raised by
+    // Finish() so that a wrong field or an unknown one is named first.
     template <class T>
     Reader& Required(const char* key, T& out) {
-        const Json* v = Claim(key);
-        if (v == nullptr) Missing(key);
-        Read(*v, out);
+        if (const Json* v = Claim(key)) Read(*v, out);
+        else missing_.push_back(key);
         return *this;
     }
     // A required number that must lie within [min, max].
     template <class T>
         requires std::is_arithmetic_v<T>
     Reader& Required(const char* key, T& out, T min, T max) {
-        const Json* v = Claim(key);
-        if (v == nullptr) Missing(key);
-        ReadWithin(*v, out, min, max);
+        if (const Json* v = Claim(key)) ReadWithin(*v, out, min, max);
+        else missing_.push_back(key);
         return *this;
     }
     // An optional number that must lie within [min, max].
@@ -130,6 +129,7 @@ public:
         return *this;
     }
     [[nodiscard]] bool Has(const char* key) const;
+    // Refuses a field that no one claimed, then a required field that is absent.
     void Finish() const;
 
 private:
@@ -141,11 +141,11 @@ private:
         out = read;
     }
     const Json* Claim(const char* key);
-    [[noreturn]] void Missing(const char* key) const;
     [[noreturn]] static void OutOfRange(const Json& at, double min, double max);
 
     const Json& j_;
     std::vector<std::string_view> claimed_;
+    std::vector<std::string_view> missing_;
 };
 
 }  // namespace eng::json
