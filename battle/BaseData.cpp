@@ -3,5 +3,5 @@
 #include "game/AssetJson.h"
 
 void ReadBaseData(asset_json::Reader& r, BaseData& d) {
-    r("id", d.id)("name", d.name)("icon", d.icon)("description", d.description);
+    r.Required("id", d.id).Required("name", d.name).Required("icon", d.icon).Required("description", d.description);
 }

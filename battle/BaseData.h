@@ -7,7 +7,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Asset.h"
 
-namespace asset_json {
+namespace eng::json {
 class Reader;
 }
 
@@ -23,4 +23,4 @@ public:
 };
 
 // The four BaseData fields; the subclass's reader adds its own and finishes.
-void ReadBaseData(asset_json::Reader& r, BaseData& d);
+void ReadBaseData(eng::json::Reader& r, BaseData& d);

@@ -5,6 +5,6 @@
 void from_json(const nlohmann::json& j, DungeonData& d) {
     asset_json::Reader r(j);
     ReadBaseData(r, d);
-    r("baseReward", d.baseReward)("rewardMultiplier", d.rewardMultiplier)("timelineUnlock", d.timelineUnlock);
+    r.Required("baseReward", d.baseReward).Required("rewardMultiplier", d.rewardMultiplier).Required("timelineUnlock", d.timelineUnlock);
     r.Finish();
 }

@@ -12,25 +12,25 @@
 
 void from_json(const nlohmann::json& j, EnemySpawner::EnemyType& d) {
     asset_json::Reader r(j);
-    r("enemyTemplate", d.enemyTemplate)("count", d.count);
+    r.Required("enemyTemplate", d.enemyTemplate).Required("count", d.count);
     r.Finish();
 }
 
 void from_json(const nlohmann::json& j, EnemySpawner::SubWave& d) {
     asset_json::Reader r(j);
-    r("enemyTypes", d.enemyTypes)("spawnInterval", d.spawnInterval);
+    r.Required("enemyTypes", d.enemyTypes).Required("spawnInterval", d.spawnInterval);
     r.Finish();
 }
 
 void from_json(const nlohmann::json& j, EnemySpawner::Wave& d) {
     asset_json::Reader r(j);
-    r("subWaves", d.subWaves)("timeBeforeNextWave", d.timeBeforeNextWave);
+    r.Required("subWaves", d.subWaves).Required("timeBeforeNextWave", d.timeBeforeNextWave);
     r.Finish();
 }
 
 void from_json(const nlohmann::json& j, EnemySpawner& d) {
     asset_json::Reader r(j);
-    r("warriors", d.warriors)("waves", d.waves);
+    r("warriors", d.warriors).Required("waves", d.waves);
     r.Finish();
 }
 

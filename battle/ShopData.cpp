@@ -20,7 +20,7 @@ int ShopData::CoinAmount(int stage, float foodProduction) const {
 
 void from_json(const nlohmann::json& j, ShopData& d) {
     asset_json::Reader r(j);
-    r("id", d.id)("itemType", d.itemType)("itemAmount", d.itemAmount)("wayToBuy", d.wayToBuy)("price", d.price);
+    r.Required("id", d.id).Required("itemType", d.itemType).Required("itemAmount", d.itemAmount).Required("wayToBuy", d.wayToBuy).Required("price", d.price);
     r.Ignore("battleCoinMultipliers");
     r.Finish();
 }

@@ -4,6 +4,6 @@
 
 void from_json(const nlohmann::json& j, SummoningData& d) {
     asset_json::Reader r(j);
-    r("id", d.id)("rate", d.rate)("pity", d.pity);
+    r.Required("id", d.id).Required("rate", d.rate).Required("pity", d.pity);
     r.Finish();
 }

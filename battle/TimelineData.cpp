@@ -5,12 +5,12 @@
 void from_json(const nlohmann::json& j, BattleData& d) {
     asset_json::Reader r(j);
     ReadBaseData(r, d);
-    r("goldEvolve", d.goldEvolve)("time", d.time)("difficulty", d.difficulty);
+    r.Required("goldEvolve", d.goldEvolve).Required("time", d.time).Required("difficulty", d.difficulty);
     r.Finish();
 }
 
 void from_json(const nlohmann::json& j, TimelineData& d) {
     asset_json::Reader r(j);
-    r("battleDatas", d.battleDatas);
+    r.Required("battleDatas", d.battleDatas);
     r.Finish();
 }

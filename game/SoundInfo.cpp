@@ -4,12 +4,12 @@
 
 void from_json(const nlohmann::json& j, SoundData& d) {
     asset_json::Reader r(j);
-    r("nameSound", d.nameSound)("soundClip", d.soundClip)("volume", d.volume);
+    r.Required("nameSound", d.nameSound).Required("soundClip", d.soundClip).Required("volume", d.volume);
     r.Finish();
 }
 
 void from_json(const nlohmann::json& j, SoundInfo& d) {
     asset_json::Reader r(j);
-    r("sounds", d.sounds);
+    r.Required("sounds", d.sounds);
     r.Finish();
 }

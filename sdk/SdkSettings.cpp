@@ -1,213 +1,135 @@
 #include "sdk/SdkSettings.h"
 
-#include <cmath>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-
 #include "engine/core/Log.h"
 #include "engine/util/Json.h"
+#include "engine/util/JsonReader.h"
 
 namespace sdk {
 namespace {
 
+using eng::json::FailType;
+using eng::json::FailValue;
+using eng::json::Reader;
 using Json = nlohmann::json;
 
-// A field that cannot be read: the message names it by its dotted path.
-struct FieldError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+constexpr double kLong = 24.0 * 3600.0;  // no delay beyond a day makes sense
+// An ad is watched in real time, also headless: a longer one would hold a run for minutes.
+constexpr double kAdLength = 120.0;
 
-class Reader {
-public:
-    Reader(const Json& j, std::string path) : j_(j), path_(std::move(path)) {}
+enum class Format { FullScreen, Rewarded, OnScreen };
 
-    // Every key of the object must be one of `known`.
-    void Keys(std::initializer_list<const char*> known) const {
-        if (!j_.is_object()) Fail(path_, "expected an object");
-        for (auto it = j_.begin(); it != j_.end(); ++it) {
-            bool ok = false;
-            for (const char* k : known) ok = ok || it.key() == k;
-            if (!ok) Fail(Join(it.key()), "unknown field");
-        }
-    }
-    void Number(const char* key, double& out, double min, double max) const {
-        if (!j_.contains(key)) return;
-        const Json& v = j_.at(key);
-        if (!v.is_number()) Fail(Join(key), "expected a number");
-        const double d = v.get<double>();
-        if (!std::isfinite(d) || d < min || d > max) {
-            std::ostringstream s;
-            s << "expected a number from " << min << " to " << max;
-            Fail(Join(key), s.str());
-        }
-        out = d;
-    }
-    void Text(const char* key, std::string& out, std::initializer_list<const char*> allowed = {}) const {
-        if (!j_.contains(key)) return;
-        const Json& v = j_.at(key);
-        if (!v.is_string()) Fail(Join(key), "expected a text");
-        std::string s = v.get<std::string>();
-        if (allowed.size() > 0) {
-            bool ok = false;
-            std::string list;
-            for (const char* a : allowed) {
-                ok = ok || s == a;
-                list += list.empty() ? std::string("\"") + a + "\"" : std::string(", \"") + a + "\"";
-            }
-            if (!ok) Fail(Join(key), "\"" + s + "\" is not one of " + list);
-        }
-        out = std::move(s);
-    }
-    void Bool(const char* key, bool& out) const {
-        if (!j_.contains(key)) return;
-        if (!j_.at(key).is_boolean()) Fail(Join(key), "expected true or false");
-        out = j_.at(key).get<bool>();
-    }
-    [[nodiscard]] bool Has(const char* key) const { return j_.contains(key); }
-    [[nodiscard]] Reader Child(const char* key) const { return Reader(j_.at(key), Join(key)); }
-    [[nodiscard]] const Json& json() const { return j_; }
-    [[nodiscard]] const std::string& path() const { return path_; }
-    [[nodiscard]] std::string Join(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
-
-    [[noreturn]] static void Fail(const std::string& where, const std::string& what) {
-        throw FieldError(where + ": " + what);
-    }
-
-private:
-    const Json& j_;
-    std::string path_;
-};
-
-constexpr double kLong = 24.0 * 3600.0;  // no delay or length beyond a day makes sense
-
-void ReadOutcomes(const Reader& r, std::vector<std::string>& out, std::initializer_list<const char*> allowed) {
-    if (!r.Has("outcomes")) return;
-    const Json& list = r.json().at("outcomes");
-    if (!list.is_array()) Reader::Fail(r.Join("outcomes"), "expected a list of texts");
-    std::vector<std::string> read;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string where = r.Join("outcomes[" + std::to_string(i) + "]");
-        if (!list[i].is_string()) Reader::Fail(where, "expected a text");
-        const std::string o = list[i].get<std::string>();
-        bool ok = false;
-        std::string names;
-        for (const char* a : allowed) {
-            ok = ok || o == a;
-            names += (names.empty() ? "\"" : ", \"") + std::string(a) + "\"";
-        }
-        if (!ok) Reader::Fail(where, "\"" + o + "\" is not one of " + names);
-        read.push_back(o);
-    }
+void ReadOutcomes(const Json& list, std::vector<std::string>& out, std::initializer_list<std::string_view> allowed) {
+    if (!list.is_array()) FailType(list, "a list of texts");
+    std::vector<std::string> read(list.size());
+    for (size_t i = 0; i < list.size(); ++i) eng::json::ReadOneOf(list[i], read[i], allowed);
     out = std::move(read);
 }
 
-void ReadFormat(const Reader& r, AdFormatSettings& f, bool fullScreen, bool rewarded) {
-    r.Keys({"fill", "loadDelay", "length", "closeAfter", "revenue", "network", "outcomes"});
-    r.Number("fill", f.fill, 0.0, 1.0);
-    r.Number("loadDelay", f.loadDelay, 0.0, kLong);
-    r.Number("length", f.length, 0.0, kLong);
-    r.Number("closeAfter", f.closeAfter, 0.0, kLong);
-    r.Number("revenue", f.revenue, 0.0, 1000.0);
-    r.Text("network", f.network);
-    if (rewarded) {
-        ReadOutcomes(r, f.outcomes, {"watched", "closed_early", "display_failed", "reward_after_close"});
-    } else if (fullScreen) {
-        ReadOutcomes(r, f.outcomes, {"watched", "closed_early", "display_failed"});
-    } else if (r.Has("outcomes")) {
-        Reader::Fail(r.Join("outcomes"), "only full-screen formats have outcomes");
+void ReadFormat(const Json& j, AdFormatSettings& f, Format format) {
+    Reader r(j);
+    r.InRange("fill", f.fill, 0.0, 1.0)
+        .InRange("loadDelay", f.loadDelay, 0.0, kLong)
+        .InRange("length", f.length, 0.0, kAdLength)
+        .InRange("closeAfter", f.closeAfter, 0.0, kAdLength)
+        .InRange("revenue", f.revenue, 0.0, 1000.0)("network", f.network);
+    if (const Json* outcomes = r.Field("outcomes")) {
+        if (format == Format::Rewarded) {
+            ReadOutcomes(*outcomes, f.outcomes, {"watched", "closed_early", "display_failed", "reward_after_close"});
+        } else if (format == Format::FullScreen) {
+            ReadOutcomes(*outcomes, f.outcomes, {"watched", "closed_early", "display_failed"});
+        } else {
+            FailValue(*outcomes, "only full-screen formats have outcomes");
+        }
     }
+    r.Finish();
 }
 
-void ReadAds(const Reader& r, AdSettings& a) {
-    r.Keys({"initDelay", "interstitial", "rewarded", "appOpen", "banner", "mrec"});
-    r.Number("initDelay", a.initDelay, 0.0, kLong);
-    if (r.Has("interstitial")) ReadFormat(r.Child("interstitial"), a.interstitial, true, false);
-    if (r.Has("rewarded")) ReadFormat(r.Child("rewarded"), a.rewarded, true, true);
-    if (r.Has("appOpen")) ReadFormat(r.Child("appOpen"), a.appOpen, true, false);
-    if (r.Has("banner")) ReadFormat(r.Child("banner"), a.banner, false, false);
-    if (r.Has("mrec")) ReadFormat(r.Child("mrec"), a.mrec, false, false);
+void ReadAds(const Json& j, AdSettings& a) {
+    Reader r(j);
+    r.InRange("initDelay", a.initDelay, 0.0, kLong);
+    const std::tuple<const char*, AdFormatSettings*, Format> formats[] = {
+        {"interstitial", &a.interstitial, Format::FullScreen}, {"rewarded", &a.rewarded, Format::Rewarded},
+        {"appOpen", &a.appOpen, Format::FullScreen},           {"banner", &a.banner, Format::OnScreen},
+        {"mrec", &a.mrec, Format::OnScreen}};
+    for (const auto& [key, format, kind] : formats) {
+        if (const Json* v = r.Field(key)) ReadFormat(*v, *format, kind);
+    }
+    r.Finish();
 }
 
-void ReadConsent(const Reader& r, ConsentSettings& c) {
-    r.Keys({"region", "answer", "updateDelay", "updateError", "formError"});
-    r.Text("region", c.region, {"EEA", "other"});
-    r.Text("answer", c.answer, {"ask", "accept", "decline"});
-    r.Number("updateDelay", c.updateDelay, 0.0, kLong);
-    r.Text("updateError", c.updateError);
-    r.Text("formError", c.formError);
+void ReadConsent(const Json& j, ConsentSettings& c) {
+    Reader r(j);
+    r.OneOf("region", c.region, {"EEA", "other"})
+        .OneOf("answer", c.answer, {"ask", "accept", "decline"})
+        .InRange("updateDelay", c.updateDelay, 0.0, kLong)("updateError", c.updateError)("formError", c.formError);
+    r.Finish();
 }
 
-void ReadAnalytics(const Reader& r, AnalyticsSettings& a) {
-    r.Keys({"dependency", "dependencyDelay", "fetch", "fetchDelay", "activateDelay", "throttledFor", "remote"});
-    r.Text("dependency", a.dependency,
-           {"available", "disabled", "invalid", "missing", "permission", "update_required", "updating", "other"});
-    r.Number("dependencyDelay", a.dependencyDelay, 0.0, kLong);
-    r.Text("fetch", a.fetch, {"success", "throttled", "error", "invalid", "pending", "canceled", "faulted"});
-    r.Number("fetchDelay", a.fetchDelay, 0.0, kLong);
-    r.Number("activateDelay", a.activateDelay, 0.0, kLong);
-    r.Number("throttledFor", a.throttledFor, 0.0, 365.0 * kLong);
-    if (r.Has("remote")) {
-        const Json& remote = r.json().at("remote");
-        if (!remote.is_object()) Reader::Fail(r.Join("remote"), "expected an object of numbers and texts");
+void ReadAnalytics(const Json& j, AnalyticsSettings& a) {
+    Reader r(j);
+    r.OneOf("dependency", a.dependency,
+            {"available", "disabled", "invalid", "missing", "permission", "update_required", "updating", "other"})
+        .InRange("dependencyDelay", a.dependencyDelay, 0.0, kLong)
+        .OneOf("fetch", a.fetch, {"success", "throttled", "error", "invalid", "pending", "canceled", "faulted"})
+        .InRange("fetchDelay", a.fetchDelay, 0.0, kLong)
+        .InRange("activateDelay", a.activateDelay, 0.0, kLong)
+        .InRange("throttledFor", a.throttledFor, 0.0, 365.0 * kLong);
+    if (const Json* remote = r.Field("remote")) {
+        if (!remote->is_object()) FailType(*remote, "an object of numbers and texts");
         std::map<std::string, Json> values;
-        for (auto it = remote.begin(); it != remote.end(); ++it) {
-            if (!it->is_number() && !it->is_string() && !it->is_boolean()) {
-                Reader::Fail(r.Join("remote." + it.key()), "expected a number, a text or a boolean");
-            }
+        for (auto it = remote->begin(); it != remote->end(); ++it) {
+            if (!it->is_number() && !it->is_string() && !it->is_boolean()) FailType(*it, "a number, a text or a boolean");
             values[it.key()] = *it;
         }
         a.remote = std::move(values);
     }
+    r.Finish();
 }
 
-void ReadPurchasing(const Reader& r, PurchasingSettings& p) {
-    r.Keys({"init", "initDelay", "purchaseDelay", "deferDelay", "redeliverInterval", "confirm", "products"});
-    r.Bool("confirm", p.confirm);
-    r.Text("init", p.init, {"ok", "PurchasingUnavailable", "NoProductsAvailable", "AppNotKnown"});
-    r.Number("initDelay", p.initDelay, 0.0, kLong);
-    r.Number("purchaseDelay", p.purchaseDelay, 0.0, kLong);
-    r.Number("deferDelay", p.deferDelay, 0.0, kLong);
-    r.Number("redeliverInterval", p.redeliverInterval, 0.1, kLong);
-    if (!r.Has("products")) return;
-    const Json& list = r.json().at("products");
-    if (!list.is_array()) Reader::Fail(r.Join("products"), "expected a list of products");
-    std::vector<ProductSettings> products;
-    for (size_t i = 0; i < list.size(); ++i) {
-        Reader item(list[i], r.Join("products[" + std::to_string(i) + "]"));
-        item.Keys({"id", "price", "outcome"});
-        ProductSettings ps;
-        item.Text("id", ps.id);
-        if (ps.id.empty()) Reader::Fail(item.Join("id"), "a product needs an id");
-        item.Text("price", ps.price);
-        item.Text("outcome", ps.outcome);
-        static constexpr const char* kReasons[] = {"PurchasingUnavailable", "ExistingPurchasePending",
-                                                   "ProductUnavailable",    "SignatureInvalid",
-                                                   "UserCancelled",         "PaymentDeclined",
-                                                   "DuplicateTransaction",  "Unknown"};
-        bool ok = ps.outcome == "complete" || ps.outcome == "deferred" || ps.outcome == "refunded";
-        if (ps.outcome.rfind("fail:", 0) == 0) {
-            for (const char* reason : kReasons) ok = ok || ps.outcome.substr(5) == reason;
-        }
-        if (!ok) {
-            Reader::Fail(item.Join("outcome"),
-                         "\"" + ps.outcome + "\" is not \"complete\", \"deferred\", \"refunded\" or \"fail:<reason>\"");
-        }
-        products.push_back(std::move(ps));
+}  // namespace
+
+void from_json(const Json& j, ProductSettings& p) {
+    Reader r(j);
+    r.Required("id", p.id)("price", p.price)("outcome", p.outcome);
+    r.Finish();
+    if (p.id.empty()) FailValue(j.at("id"), "a product needs an id");
+    static constexpr const char* kReasons[] = {"PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",
+                                               "SignatureInvalid",      "UserCancelled",           "PaymentDeclined",
+                                               "DuplicateTransaction",  "Unknown"};
+    bool ok = p.outcome == "complete" || p.outcome == "deferred" || p.outcome == "refunded";
+    if (p.outcome.rfind("fail:", 0) == 0) {
+        for (const char* reason : kReasons) ok = ok || p.outcome.substr(5) == reason;
     }
-    p.products = std::move(products);
+    if (!ok) {
+        FailValue(j.at("outcome"),
+                  "\"" + p.outcome + "\" is not \"complete\", \"deferred\", \"refunded\" or \"fail:<reason>\"");
+    }
+}
+
+namespace {
+
+void ReadPurchasing(const Json& j, PurchasingSettings& p) {
+    Reader r(j);
+    r("confirm", p.confirm)
+        .OneOf("init", p.init, {"ok", "PurchasingUnavailable", "NoProductsAvailable", "AppNotKnown"})
+        .InRange("initDelay", p.initDelay, 0.0, kLong)
+        .InRange("purchaseDelay", p.purchaseDelay, 0.0, kLong)
+        .InRange("deferDelay", p.deferDelay, 0.0, kLong)
+        .InRange("redeliverInterval", p.redeliverInterval, 0.1, kLong)("products", p.products);
+    r.Finish();
 }
 
 // Reads one section into a copy, so that a bad field leaves the whole section on its defaults.
 template <class T, class F>
 void Section(const Json& doc, const char* key, const std::string& fileName, T& out, F read) {
-    if (!doc.contains(key)) return;
+    auto it = doc.find(key);
+    if (it == doc.end()) return;
     T copy = out;
     try {
-        read(Reader(doc.at(key), key), copy);
+        read(*it, copy);
         out = std::move(copy);
-    } catch (const FieldError& e) {
-        eng::Debug::LogError(fileName + ": " + e.what() + "; the " + key + " section keeps its defaults");
+    } catch (const std::exception& e) {
+        eng::Debug::LogError(eng::json::ErrorLine(fileName, e) + "; the " + key + " section keeps its defaults");
     }
 }
 
@@ -221,8 +143,8 @@ SdkSettings ParseSdkSettings(const nlohmann::json& doc, const std::string& fileN
     }
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         const std::string& k = it.key();
-        if (k != "ads" && k != "consent" && k != "analytics" && k != "purchasing" && k.rfind("//", 0) != 0 && k != "// ") {
-            eng::Debug::LogError(fileName + ": " + k + ": unknown section");
+        if (k != "ads" && k != "consent" && k != "analytics" && k != "purchasing" && k.rfind("//", 0) != 0) {
+            eng::Debug::LogError(fileName + ": /" + k + ": unknown section");
         }
     }
     Section(doc, "ads", fileName, s.ads, ReadAds);
@@ -233,17 +155,10 @@ SdkSettings ParseSdkSettings(const nlohmann::json& doc, const std::string& fileN
 }
 
 SdkSettings LoadSdkSettings(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        eng::Debug::LogError(path + ": cannot be read; the services run on their defaults");
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string error;
-    auto doc = eng::ParseJson(text.str(), &error);
+    std::optional<nlohmann::json> doc = eng::ReadJsonFile(path, &error);
     if (!doc) {
-        eng::Debug::LogError(path + ": not JSON (" + error + "); the services run on their defaults");
+        eng::Debug::LogError(path + ": " + error + "; the services run on their defaults");
         return {};
     }
     return ParseSdkSettings(*doc, path);

@@ -14,8 +14,8 @@ namespace sdk {
 struct AdFormatSettings {
     double fill = 1.0;          // chance that a load finds an ad, 0..1
     double loadDelay = 1.0;     // from the load request to its answer
-    double length = 5.0;        // how long the ad runs before its end (the reward, for rewarded ads)
-    double closeAfter = 5.0;    // when Close is offered
+    double length = 5.0;        // how long the ad runs before its end (the reward, for rewarded ads), at most 120
+    double closeAfter = 5.0;    // when Close is offered, at most 120
     double revenue = 0.001;     // per paid impression, in dollars
     std::string network = "SimNetwork";
     // Played in turn, one per show, then the last one again: "watched" (the player watches
@@ -93,11 +93,13 @@ struct SdkSettings {
     }
 };
 
-// Reads a settings document. A section with a wrong field keeps its defaults whole, with an
-// error line naming `fileName` and the field; unknown fields are errors too (a misspelt key
-// would otherwise be silently ignored). Never throws.
+// Reads a settings document with the one data-file reader. A section with a wrong field keeps
+// its defaults whole, with an error line naming `fileName` and the field's JSON pointer;
+// unknown fields are errors too (a misspelt key would otherwise be silently ignored). Never
+// throws.
 SdkSettings ParseSdkSettings(const nlohmann::json& doc, const std::string& fileName);
-// Reads the file; a missing or malformed file gives the defaults with an error line.
+// Reads the file; a missing or malformed file, or one that is no regular file (a device, a
+// pipe) or too large, gives the defaults with an error line.
 SdkSettings LoadSdkSettings(const std::string& path);
 
 }  // namespace sdk

@@ -1,16 +1,19 @@
 #include "services/ServiceSettings.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/util/JsonReader.h"
 
 void from_json(const nlohmann::json& j, ServiceSettings& s) {
-    j.at("adSdkKey").get_to(s.adSdkKey);
-    j.at("adUnitIdInter").get_to(s.adUnitIdInter);
-    j.at("adUnitIdReward").get_to(s.adUnitIdReward);
-    j.at("bannerAdUnitID").get_to(s.bannerAdUnitID);
-    j.at("appOpenId").get_to(s.appOpenId);
-    j.at("solarAppKey").get_to(s.solarAppKey);
-    j.at("consentTestDeviceHashedIds").get_to(s.consentTestDeviceHashedIds);
-    j.at("storePagePrefix").get_to(s.storePagePrefix);
-    j.at("bannerProbeUrl").get_to(s.bannerProbeUrl);
-    j.at("probeTimeoutSeconds").get_to(s.probeTimeoutSeconds);
+    eng::json::Reader r(j);
+    r.Required("adSdkKey", s.adSdkKey)
+        .Required("adUnitIdInter", s.adUnitIdInter)
+        .Required("adUnitIdReward", s.adUnitIdReward)
+        .Required("bannerAdUnitID", s.bannerAdUnitID)
+        .Required("appOpenId", s.appOpenId)
+        .Required("solarAppKey", s.solarAppKey)
+        .Required("consentTestDeviceHashedIds", s.consentTestDeviceHashedIds)
+        .Required("storePagePrefix", s.storePagePrefix)
+        .Required("bannerProbeUrl", s.bannerProbeUrl)
+        // A probe that never times out would hold the banner's connectivity check for ever.
+        .Required("probeTimeoutSeconds", s.probeTimeoutSeconds, 0.1, 60.0);
+    r.Finish();
 }

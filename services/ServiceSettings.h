@@ -18,5 +18,6 @@ public:
     double probeTimeoutSeconds = 5.0;
 };
 
-// Strict: every field must be there with its type.
+// Strict: every field must be there with its type, and no other field (the one data-file
+// reader); the probe waits 0.1 to 60 s.
 void from_json(const nlohmann::json& j, ServiceSettings& s);

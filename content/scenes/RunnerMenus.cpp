@@ -256,7 +256,7 @@ void BuildSuperPack(eng::GameObject& canvas, UIController& ui) {
     menu->screenContent = dim;
     eng::Image* card = Card(*dim, "PackCard", {860.f, 900.f});
     eng::GameObject& c = card->gameObject();
-    const auto* holderData = eng::Resources::Load<Data::CasualGameData>(casual::kGameData).Get();
+    const auto* holderData = eng::Resources::LoadRequired<Data::CasualGameData>(casual::kGameData).Get();
     const Pack::PackReward* pack = holderData != nullptr ? holderData->superPack.Get() : nullptr;
     menu->packName = Label(c, "PackName", Centre({0.f, 350.f}, {760.f, 100.f}), "", 64, Rgb(0xE040FB));
     menu->packIcon = Icon(c, "PackIcon", Centre({0.f, 160.f}, {220.f, 220.f}), {});
@@ -280,7 +280,7 @@ void BuildLuckySpin(eng::GameObject& canvas, UIController& ui) {
     Label(c, "Title", Centre({0.f, 670.f}, {800.f, 110.f}), "Lucky Spin", 72, kGold);
     Panel(c, "Pointer", Centre({0.f, 570.f}, {60.f, 60.f}), kGold);
 
-    const eng::Ref<casual::WheelData> wheelData = eng::Resources::Load<casual::WheelData>(casual::kWheel);
+    const eng::Ref<casual::WheelData> wheelData = eng::Resources::LoadRequired<casual::WheelData>(casual::kWheel);
     // Sized so that the turning square clears the pointer and the title at any angle.
     eng::Image* wheelImg = Panel(c, "Wheel", Centre({0.f, 110.f}, {620.f, 620.f}), Rgb(0x2E3A59));
     auto* wheel = wheelImg->gameObject().AddComponent<LuckySpin::LuckySpin>();

@@ -35,7 +35,7 @@ eng::GameObject* CanvasObj(const char* name, int order) {
 
 void BuildRegistry() {
     auto* holder = eng::GameObject::Create("GameDataHolder")->AddComponent<Data::GameDataHolder>();
-    if (eng::Ref<Data::CasualGameData> data = eng::Resources::Load<Data::CasualGameData>(casual::kGameData)) {
+    if (eng::Ref<Data::CasualGameData> data = eng::Resources::LoadRequired<Data::CasualGameData>(casual::kGameData)) {
         holder->Assign(*data);
     }
 }

@@ -74,7 +74,10 @@ eng::AudioSource* Source(eng::GameObject& parent, const char* name, bool loop) {
     return source;
 }
 
-eng::Ref<eng::AudioClip> Clip(const char* name) { return eng::Resources::Load<eng::AudioClip>(std::string("Audio/Runner/") + name); }
+// The runner ships every one of its clips: a missing one is named.
+eng::Ref<eng::AudioClip> Clip(const char* name) {
+    return eng::Resources::LoadRequired<eng::AudioClip>(std::string("Audio/Runner/") + name);
+}
 
 // Saved values first: the audio manager reads its settings from the save manager when it is
 // enabled, so the save manager must be registered by then.

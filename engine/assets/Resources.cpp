@@ -1,12 +1,11 @@
 #include "engine/assets/Resources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/util/Json.h"
+#include "engine/util/JsonReader.h"
 
 namespace eng {
 
@@ -31,39 +30,36 @@ Object* AssetCache::Adopt(std::unique_ptr<Object> asset) {
 void AssetCache::Clear() {
     byPath_.clear();
     adopted_.clear();
+    failed_.clear();
 }
 
-std::unique_ptr<Object> AssetCache::Parse(const std::string& path,
-                                          const std::function<std::unique_ptr<Object>(const nlohmann::json&)>& make) const {
+std::unique_ptr<Object> AssetCache::Parse(std::type_index type, const std::string& path,
+                                          const std::function<std::unique_ptr<Object>(const nlohmann::json&)>& make) {
     const std::filesystem::path file = root_ / (path + ".json");
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        Debug::LogError("Resources: cannot read " + file.string());
+    // A folder named like a file is no asset; a device or a pipe is a file that cannot be one.
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (!std::filesystem::exists(status) || std::filesystem::is_directory(status)) return nullptr;
+    FileStamp stamp;
+    stamp.size = std::filesystem::is_regular_file(file, ec) ? std::filesystem::file_size(file, ec) : 0;
+    stamp.written = std::filesystem::last_write_time(file, ec);
+    const auto key = std::make_pair(type, path);
+    if (auto it = failed_.find(key); it != failed_.end() && it->second == stamp) return nullptr;
+    auto fail = [&](const std::string& line) -> std::unique_ptr<Object> {
+        Debug::LogError("Resources: " + line);
+        failed_[key] = stamp;
         return nullptr;
-    }
-    nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded()) {
-        // Parse again for the message: it says where the text went wrong.
-        try {
-            auto again = nlohmann::json::parse(text.str());
-            (void)again;
-        } catch (const nlohmann::json::exception& e) {
-            Debug::LogError("Resources: " + file.string() + ": " + e.what());
-        }
-        return nullptr;
-    }
+    };
+    std::string error;
+    std::optional<Json> j = ReadJsonFile(file, &error);
+    if (!j) return fail(file.string() + ": " + error);
     try {
-        std::unique_ptr<Object> asset = make(j);
+        std::unique_ptr<Object> asset = make(*j);
         asset->name = file.stem().string();
+        failed_.erase(key);
         return asset;
     } catch (const std::exception& e) {
-        // With diagnostics on, the message names the field as a JSON pointer.
-        Debug::LogError("Resources: " + file.string() + ": " + e.what());
-        return nullptr;
+        return fail(json::ErrorLine(file.string(), e));
     }
 }
 
@@ -77,7 +73,8 @@ std::filesystem::path Resources::Root() { return Cache().root(); }
 
 bool Resources::Exists(std::string_view path) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(Root() / (std::string(path) + ".json"), ec);
+    const std::filesystem::file_status status = std::filesystem::status(Root() / (std::string(path) + ".json"), ec);
+    return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
 std::vector<std::string> Resources::List(std::string_view folder) {

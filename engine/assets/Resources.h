@@ -26,20 +26,30 @@ public:
     Object* Adopt(std::unique_ptr<Object> asset);
     void Clear();
 
-    // Reads and parses "<root>/<path>.json"; null with an error line when it cannot.
-    std::unique_ptr<Object> Parse(const std::string& path,
-                                  const std::function<std::unique_ptr<Object>(const nlohmann::json&)>& make) const;
+    // Reads and parses "<root>/<path>.json" as a `type`; null with an error line when it
+    // cannot. A file that failed is named once: until it changes, asking again reads null
+    // without reading it again (a screen may ask for its icon every frame).
+    std::unique_ptr<Object> Parse(std::type_index type, const std::string& path,
+                                  const std::function<std::unique_ptr<Object>(const nlohmann::json&)>& make);
 
 private:
+    struct FileStamp {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type written{};
+        bool operator==(const FileStamp&) const = default;
+    };
+
     std::filesystem::path root_;
     std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Object>> byPath_;
     std::vector<std::unique_ptr<Object>> adopted_;
+    std::map<std::pair<std::type_index, std::string>, FileStamp> failed_;
 };
 
 // Data assets are JSON files under content/resources, loaded by path without extension:
 // Load<UnitInfo>("Units/TimeLine1/Battle1/Player/UnitInfo") reads ".../UnitInfo.json" and parses
 // it with the type's from_json. A missing file returns null; a malformed one logs an error
-// naming the file and the field, and returns null. Loaded assets are cached.
+// naming the file and the field (once while the file stays as it is), and returns null.
+// Loaded assets are cached.
 class Resources {
 public:
     template <class T>
@@ -65,7 +75,7 @@ Ref<T> Resources::Load(std::string_view pathView) {
     std::string path(pathView);
     AssetCache& cache = Cache();
     if (Object* hit = cache.Find(typeid(T), path)) return Ref<T>(static_cast<T*>(hit));
-    auto parsed = cache.Parse(path, [](const nlohmann::json& j) -> std::unique_ptr<Object> {
+    auto parsed = cache.Parse(typeid(T), path, [](const nlohmann::json& j) -> std::unique_ptr<Object> {
         auto asset = std::make_unique<T>();
         from_json(j, *asset);
         return asset;

@@ -25,7 +25,8 @@ struct Sprite : Asset {
 // every field optional.
 void from_json(const nlohmann::json& j, Sprite& sprite);
 
-// Shared readers for placeholder assets; they throw nlohmann's type errors on bad input.
+// Shared readers for placeholder assets, on the one data-file reader: bad input throws an
+// error naming its place.
 Vector2 Vector2FromJson(const nlohmann::json& j);
 Color ColorFromJson(const nlohmann::json& j);
 

@@ -1,9 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
 #include <cmath>
-#include <stdexcept>
 
-#include "engine/util/Json.h"
+#include "engine/util/JsonReader.h"
 
 namespace eng {
 
@@ -38,20 +37,12 @@ float AudioClip::SampleAt(double seconds) const {
 }
 
 void from_json(const nlohmann::json& j, AudioClip& clip) {
-    if (!j.is_object()) throw std::invalid_argument(std::string("a clip is a JSON object, not ") + j.type_name());
-    if (auto it = j.find("length"); it != j.end()) {
-        const float length = it->get<float>();
-        if (!(length >= 0.f) || !std::isfinite(length)) throw std::invalid_argument("/length: must not be negative");
-        clip.length = length;
-    }
-    if (auto it = j.find("frequency"); it != j.end()) {
-        const int frequency = it->get<int>();
-        if (frequency < 8000 || frequency > 192000)
-            throw std::invalid_argument("/frequency: " + std::to_string(frequency) + " Hz is not from 8000 to 192000");
-        clip.frequency = frequency;
-    }
-    if (auto it = j.find("channels"); it != j.end()) clip.channels = it->get<int>();
-    ReadClipSound(j, {"length", "frequency", "channels"}, clip.length, clip.frequency, clip.sound);
+    // samples() multiplies length by frequency into an int: both are bounded so that it fits.
+    json::Reader r(j);
+    r.InRange("length", clip.length, 0.f, 3600.f).InRange("frequency", clip.frequency, 8000, 192000);
+    r.InRange("channels", clip.channels, 1, 8);
+    ReadClipSound(r, clip.length, clip.frequency, clip.sound);
+    r.Finish();
 }
 
 }  // namespace eng

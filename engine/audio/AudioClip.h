@@ -35,7 +35,8 @@ private:
 };
 
 // {"length": seconds, "frequency": hz, "channels": n, "notes": [...], "volume", "repeat"} (the
-// last three: ReadClipSound); every field optional, the length not negative, no other field.
+// last three: ReadClipSound); every field optional: a length of 0 to 3600 s, 8000 to 192000 Hz,
+// 1 to 8 channels, and no other field.
 void from_json(const nlohmann::json& j, AudioClip& clip);
 
 }  // namespace eng

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/util/Json.h"
+#include "engine/util/JsonReader.h"
 
 namespace eng {
 namespace {
@@ -23,61 +23,25 @@ constexpr std::array<std::pair<std::string_view, Wave>, 6> kWaves{{{"sine", Wave
 // would take memory beyond reason (a music loop repeats a short run instead).
 constexpr double kMostNoteSeconds = 30.0;
 
-[[noreturn]] void Fail(const std::string& pointer, const std::string& what) {
-    throw std::invalid_argument(pointer + ": " + what);
-}
+[[noreturn]] void Fail(const Json& at, const std::string& what) { json::FailValue(at, what); }
 
-float Number(const Json& j, const std::string& pointer) {
-    if (!j.is_number()) Fail(pointer, std::string("expected a number, found ") + j.type_name());
-    const double v = j.get<double>();
-    if (!std::isfinite(v)) Fail(pointer, "expected a finite number");
-    return static_cast<float>(v);
-}
+// The rate's highest pitch, just under half of it: a tone at or past it folds back as another.
+float HighestPitch(int sampleRate) { return std::nextafter(0.5f * static_cast<float>(sampleRate), 0.f); }
 
-float InRange(const Json& j, const std::string& pointer, float lo, float hi, const char* range) {
-    const float v = Number(j, pointer);
-    if (!(v >= lo && v <= hi)) Fail(pointer, std::to_string(v) + " is not " + range);
-    return v;
-}
-
-void RejectUnknown(const Json& j, const std::string& pointer, std::initializer_list<std::string_view> fields,
-                   const std::vector<std::string>& more = {}) {
-    for (const auto& [key, value] : j.items()) {
-        const bool known = std::find(fields.begin(), fields.end(), key) != fields.end() ||
-                           std::find(more.begin(), more.end(), key) != more.end();
-        if (!known) Fail(pointer + "/" + key, "unknown field");
-    }
-}
-
-ClipNote ReadNote(const Json& j, const std::string& at, int sampleRate) {
-    if (!j.is_object()) Fail(at, std::string("a note is an object, not ") + j.type_name());
-    RejectUnknown(j, at, {"wave", "hz", "toHz", "seconds", "attack", "release", "volume"});
+ClipNote ReadNote(const Json& j, int sampleRate) {
+    if (!j.is_object()) json::FailType(j, "a note (an object)");
+    json::Reader r(j);
     ClipNote n;
-    const float nyquist = 0.5f * static_cast<float>(sampleRate);
-    if (auto it = j.find("wave"); it != j.end()) {
-        if (!it->is_string()) Fail(at + "/wave", std::string("expected a wave's name, found ") + it->type_name());
-        const std::string& name = it->get_ref<const std::string&>();
-        const auto* found = std::find_if(kWaves.begin(), kWaves.end(), [&](const auto& w) { return w.first == name; });
-        if (found == kWaves.end())
-            Fail(at + "/wave", "unknown wave '" + name + "' (sine, square, triangle, saw, noise or rest)");
-        n.wave = found->second;
-    }
-    auto hz = [&](const char* key, float& out) {
-        if (auto it = j.find(key); it != j.end()) {
-            out = Number(*it, at + "/" + key);
-            if (!(out > 0.f && out < nyquist))
-                Fail(at + "/" + key, std::to_string(out) + " Hz is not above 0 and under " + std::to_string(nyquist));
-        }
-    };
-    hz("hz", n.hz);
-    hz("toHz", n.toHz);
-    if (auto it = j.find("seconds"); it == j.end()) Fail(at + "/seconds", "a note needs its length");
-    else n.seconds = Number(*it, at + "/seconds");
-    if (!(n.seconds > 0.f)) Fail(at + "/seconds", "a note lasts more than 0 s");
-    if (auto it = j.find("attack"); it != j.end()) n.attack = InRange(*it, at + "/attack", 0.f, n.seconds, "within the note");
-    if (auto it = j.find("release"); it != j.end())
-        n.release = InRange(*it, at + "/release", 0.f, n.seconds, "within the note");
-    if (auto it = j.find("volume"); it != j.end()) n.volume = InRange(*it, at + "/volume", 0.f, 1.f, "from 0 to 1");
+    std::string wave = "sine";
+    r.OneOf("wave", wave, {"sine", "square", "triangle", "saw", "noise", "rest"});
+    n.wave = std::find_if(kWaves.begin(), kWaves.end(), [&](const auto& w) { return w.first == wave; })->second;
+    const float lowest = std::nextafter(0.f, 1.f);
+    r.InRange("hz", n.hz, lowest, HighestPitch(sampleRate)).InRange("toHz", n.toHz, lowest, HighestPitch(sampleRate));
+    // The length first: the envelope's parts must lie within it.
+    r.Required("seconds", n.seconds, lowest, static_cast<float>(kMostNoteSeconds));
+    r.InRange("attack", n.attack, 0.f, n.seconds).InRange("release", n.release, 0.f, n.seconds);
+    r.InRange("volume", n.volume, 0.f, 1.f);
+    r.Finish();
     return n;
 }
 
@@ -111,32 +75,29 @@ double ClipSound::seconds() const {
     return s;
 }
 
-void ReadClipSound(const Json& j, const std::vector<std::string>& known, float length, int sampleRate, ClipSound& out) {
-    RejectUnknown(j, "", {"notes", "volume", "repeat"}, known);
+void ReadClipSound(json::Reader& r, float length, int sampleRate, ClipSound& out) {
     ClipSound sound;
-    if (auto it = j.find("volume"); it != j.end()) sound.volume = InRange(*it, "/volume", 0.f, 1.f, "from 0 to 1");
-    if (auto it = j.find("repeat"); it != j.end()) {
-        if (!it->is_boolean()) Fail("/repeat", std::string("expected true or false, found ") + it->type_name());
-        sound.repeat = it->get<bool>();
-    }
-    if (auto it = j.find("notes"); it != j.end()) {
-        if (!it->is_array()) Fail("/notes", std::string("expected an array of notes, found ") + it->type_name());
-        if (it->empty()) Fail("/notes", "a clip that sounds has at least one note");
+    r.InRange("volume", sound.volume, 0.f, 1.f);
+    const Json* repeat = r.Field("repeat");
+    if (repeat) json::Read(*repeat, sound.repeat);
+    if (const Json* notes = r.Field("notes")) {
+        if (!notes->is_array()) json::FailType(*notes, "an array of notes");
+        if (notes->empty()) Fail(*notes, "a clip that sounds has at least one note");
         double end = 0.0;
-        for (size_t i = 0; i < it->size(); ++i) {
-            const std::string at = "/notes/" + std::to_string(i);
-            sound.notes.push_back(ReadNote((*it)[i], at, sampleRate));
+        for (const Json& note : *notes) {
+            sound.notes.push_back(ReadNote(note, sampleRate));
             end += static_cast<double>(sound.notes.back().seconds);
             // A little slack: lengths written in decimals do not add up exactly in binary.
             if (end > static_cast<double>(length) + 1e-4)
-                Fail(at + "/seconds", "the notes run to " + std::to_string(end) + " s, past the clip's length of " +
+                Fail(note["seconds"], "the notes run to " + std::to_string(end) + " s, past the clip's length of " +
                                           std::to_string(length) + " s");
             if (end > kMostNoteSeconds)
-                Fail(at + "/seconds", "the notes run to " + std::to_string(end) + " s, longer than a clip's notes may (" +
-                                          std::to_string(kMostNoteSeconds) + " s)");
+                Fail(note["seconds"], "the notes run to " + std::to_string(end) +
+                                          " s, longer than a clip's notes may (" + std::to_string(kMostNoteSeconds) +
+                                          " s)");
         }
     } else if (sound.repeat) {
-        Fail("/repeat", "there are no notes to repeat");
+        Fail(*repeat, "there are no notes to repeat");
     }
     out = std::move(sound);
 }

@@ -5,6 +5,9 @@
 #include <nlohmann/json_fwd.hpp>
 
 namespace eng {
+namespace json {
+class Reader;
+}
 
 // The wave of one note: tones at a pitch, noise held for 1/hz seconds per random value (a low
 // hz rumbles, a high one hisses), or a rest.
@@ -36,11 +39,10 @@ struct ClipSound {
 };
 
 // Reads {"notes": [{"wave", "hz", "toHz", "seconds", "attack", "release", "volume"}, ...],
-// "volume", "repeat"} from the fields of `j` (other fields are the caller's: `known` lists
-// them). Throws std::invalid_argument naming the bad field as a JSON pointer from `j`. The
-// notes must fit in `length` seconds and in 30 s, and their pitches under half of `sampleRate`.
-void ReadClipSound(const nlohmann::json& j, const std::vector<std::string>& known, float length, int sampleRate,
-                   ClipSound& out);
+// "volume", "repeat"} through the reader of the clip's record, which reads its other fields.
+// A bad field throws, named by its JSON pointer. The notes must fit in `length` seconds and in
+// 30 s, and their pitches under half of `sampleRate`.
+void ReadClipSound(json::Reader& r, float length, int sampleRate, ClipSound& out);
 
 // The notes as mono samples in -1 to 1 at `sampleRate`, one pass of them (no repeat). The
 // same description always gives the same samples: the noise comes from a fixed seed.

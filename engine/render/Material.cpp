@@ -4,6 +4,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/util/Json.h"
+#include "engine/util/JsonReader.h"
 
 namespace eng {
 namespace {
@@ -60,8 +61,10 @@ bool Material::HasProperty(std::string_view property) const {
 }
 
 void from_json(const nlohmann::json& j, Material& material) {
-    if (auto it = j.find("color"); it != j.end()) material.color = ColorFromJson(*it);
-    if (auto it = j.find("shader"); it != j.end()) material.shaderName = it->get<std::string>();
+    json::Reader r(j);
+    if (const Json* color = r.Field("color")) material.color = ColorFromJson(*color);
+    r("shader", material.shaderName);
+    r.Finish();
 }
 
 }  // namespace eng

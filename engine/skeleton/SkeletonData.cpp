@@ -2,43 +2,34 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
-#include <string_view>
-#include <stdexcept>
+#include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/util/JsonReader.h"
 
 namespace eng {
 namespace {
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw std::runtime_error(where + ": " + what); }
+using json::FailValue;
 
-float FiniteFloat(const nlohmann::json& j, const char* key, float fallback, const std::string& where) {
-    if (!j.contains(key)) return fallback;
-    const float v = j.at(key).get<float>();
-    if (!std::isfinite(v)) Fail(where + "/" + key, "not a finite number");
-    return v;
+// A name that is there and not empty.
+std::string Name(json::Reader& r, const Json& j) {
+    std::string n;
+    r.Required("name", n);
+    if (!r.Has("name")) FailValue(j, "missing field 'name'");
+    if (n.empty()) FailValue(j.at("name"), "empty name");
+    return n;
 }
 
-// A skeleton file is written by hand or by a tool: a field nobody reads is a misspelling, and a
-// list given as anything but an array would be walked as something else.
-void Known(const nlohmann::json& j, std::initializer_list<std::string_view> fields, const std::string& where) {
-    if (!j.is_object()) Fail(where, std::string("expected an object, found ") + j.type_name());
-    for (const auto& [key, value] : j.items()) {
-        if (std::find(fields.begin(), fields.end(), key) == fields.end()) Fail(where + "/" + key, "unknown field");
+// A skin declared by its name alone, or as an object with one.
+std::string NameOrObject(const Json& j) {
+    if (j.is_string()) {
+        std::string n = j.get<std::string>();
+        if (n.empty()) FailValue(j, "empty name");
+        return n;
     }
-}
-
-const nlohmann::json& List(const nlohmann::json& j, const char* key, const std::string& where) {
-    const nlohmann::json& list = j.at(key);
-    if (!list.is_array()) Fail(where + "/" + key, std::string("expected an array, found ") + list.type_name());
-    return list;
-}
-
-std::string Name(const nlohmann::json& item, const std::string& where) {
-    if (!item.is_object() || !item.contains("name")) Fail(where, "no name");
-    std::string n = item.at("name").get<std::string>();
-    if (n.empty()) Fail(where + "/name", "empty name");
+    json::Reader r(j);
+    std::string n = Name(r, j);
+    r.Finish();
     return n;
 }
 
@@ -78,101 +69,102 @@ EventData& SkeletonData::EventNamed(const std::string& name) {
     return *events_.back();
 }
 
+// A skeleton file is written by hand or by a tool: a field nobody reads is a misspelling, and a
+// list given as anything but an array would be walked as something else; the one reader
+// refuses both.
 void from_json(const nlohmann::json& j, SkeletonData& data) {
-    if (!j.is_object()) Fail("/", "a skeleton is a JSON object");
-    Known(j, {"bones", "skins", "events", "animations"}, "");
+    json::Reader top(j);
+    const Json* bones = top.Field("bones");
+    const Json* skins = top.Field("skins");
+    const Json* events = top.Field("events");
+    const Json* anims = top.Field("animations");
+    top.Finish();
     data.bones_.clear();
     data.events_.clear();
     data.animations_.clear();
     data.skins_.clear();
+    auto list = [](const Json* l) -> const Json& {
+        if (!l->is_array()) json::FailType(*l, "an array");
+        return *l;
+    };
 
-    if (j.contains("bones")) {
-        const auto& bones = List(j, "bones", "");
-        for (size_t i = 0; i < bones.size(); ++i) {
-            const std::string where = "/bones/" + std::to_string(i);
-            const auto& b = bones.at(i);
-            Known(b, {"name", "parent", "x", "y", "rotation", "scaleX", "scaleY"}, where);
+    if (bones != nullptr) {
+        for (const Json& b : list(bones)) {
+            json::Reader r(b);
             BoneData bone;
-            bone.name = Name(b, where);
-            if (data.FindBone(bone.name) != nullptr) Fail(where + "/name", "a second bone named \"" + bone.name + "\"");
-            bone.index = static_cast<int>(i);
-            if (b.contains("parent") && !b.at("parent").is_null()) {
-                const std::string parent = b.at("parent").get<std::string>();
+            bone.name = Name(r, b);
+            if (data.FindBone(bone.name) != nullptr) FailValue(b.at("name"), "a second bone named \"" + bone.name + "\"");
+            bone.index = static_cast<int>(data.bones_.size());
+            const bool hasParent = r.Has("parent");
+            std::string parent;
+            r("parent", parent)("x", bone.x)("y", bone.y)("rotation", bone.rotation)("scaleX", bone.scaleX)("scaleY", bone.scaleY);
+            r.Finish();
+            if (hasParent) {
                 const BoneData* p = data.FindBone(parent);
-                if (p == nullptr) Fail(where + "/parent", "no earlier bone is named \"" + parent + "\"");
+                if (p == nullptr) FailValue(b.at("parent"), "no earlier bone is named \"" + parent + "\"");
                 bone.parent = p->index;
             }
-            bone.x = FiniteFloat(b, "x", 0.f, where);
-            bone.y = FiniteFloat(b, "y", 0.f, where);
-            bone.rotation = FiniteFloat(b, "rotation", 0.f, where);
-            bone.scaleX = FiniteFloat(b, "scaleX", 1.f, where);
-            bone.scaleY = FiniteFloat(b, "scaleY", 1.f, where);
             data.bones_.push_back(std::move(bone));
         }
     }
 
-    if (j.contains("skins")) {
-        const auto& skins = List(j, "skins", "");
-        for (size_t i = 0; i < skins.size(); ++i) {
-            const std::string where = "/skins/" + std::to_string(i);
-            const auto& s = skins.at(i);
-            if (!s.is_string()) Known(s, {"name"}, where);
-            std::string name = s.is_string() ? s.get<std::string>() : Name(s, where);
-            if (name.empty()) Fail(where, "empty name");
-            if (data.HasSkin(name)) Fail(where, "a second skin named \"" + name + "\"");
+    if (skins != nullptr) {
+        for (const Json& s : list(skins)) {
+            std::string name = NameOrObject(s);
+            if (data.HasSkin(name)) FailValue(s, "a second skin named \"" + name + "\"");
             data.skins_.push_back(std::move(name));
         }
     }
 
-    if (j.contains("events")) {
-        const auto& events = List(j, "events", "");
-        for (size_t i = 0; i < events.size(); ++i) {
-            const std::string where = "/events/" + std::to_string(i);
-            const auto& e = events.at(i);
-            if (!e.is_string()) Known(e, {"name", "int", "float", "string"}, where);
-            const std::string name = e.is_string() ? e.get<std::string>() : Name(e, where);
-            if (name.empty()) Fail(where, "empty name");
-            if (data.FindEvent(name) != nullptr) Fail(where, "a second event named \"" + name + "\"");
-            EventData& ev = data.EventNamed(name);
-            if (e.is_object()) {
-                ev.intValue = e.value("int", 0);
-                ev.floatValue = FiniteFloat(e, "float", 0.f, where);
-                ev.stringValue = e.value("string", std::string());
+    if (events != nullptr) {
+        for (const Json& e : list(events)) {
+            // Declared by its name alone, or as an object with its values.
+            std::string name;
+            EventData values;
+            if (e.is_string()) {
+                name = NameOrObject(e);
+            } else {
+                json::Reader r(e);
+                name = Name(r, e);
+                r("int", values.intValue)("float", values.floatValue)("string", values.stringValue);
+                r.Finish();
             }
+            if (data.FindEvent(name) != nullptr) FailValue(e, "a second event named \"" + name + "\"");
+            EventData& ev = data.EventNamed(name);
+            ev.intValue = values.intValue;
+            ev.floatValue = values.floatValue;
+            ev.stringValue = std::move(values.stringValue);
         }
     }
 
-    if (j.contains("animations")) {
-        const auto& anims = List(j, "animations", "");
-        for (size_t i = 0; i < anims.size(); ++i) {
-            const std::string where = "/animations/" + std::to_string(i);
-            const auto& a = anims.at(i);
-            Known(a, {"name", "duration", "events"}, where);
+    if (anims != nullptr) {
+        for (const Json& a : list(anims)) {
+            json::Reader r(a);
             Animation anim;
-            anim.name = Name(a, where);
-            if (data.FindAnimation(anim.name) != nullptr) Fail(where + "/name", "a second animation named \"" + anim.name + "\"");
-            if (!a.contains("duration")) Fail(where, "no duration");
-            anim.duration = FiniteFloat(a, "duration", 0.f, where);
-            if (anim.duration < 0.f) Fail(where + "/duration", "negative duration");
-            if (a.contains("events")) {
-                const auto& keys = List(a, "events", where);
-                for (size_t k = 0; k < keys.size(); ++k) {
-                    const std::string at = where + "/events/" + std::to_string(k);
-                    const auto& key = keys.at(k);
-                    Known(key, {"name", "time", "int", "float", "string"}, at);
-                    const std::string name = Name(key, at);
-                    if (!key.contains("time")) Fail(at, "no time");
-                    const float time = FiniteFloat(key, "time", 0.f, at);
+            anim.name = Name(r, a);
+            if (data.FindAnimation(anim.name) != nullptr) FailValue(a.at("name"), "a second animation named \"" + anim.name + "\"");
+            r.Required("duration", anim.duration);
+            if (anim.duration < 0.f) FailValue(a.at("duration"), "negative duration");
+            const Json* keys = r.Field("events");
+            r.Finish();
+            if (keys != nullptr) {
+                for (const Json& key : list(keys)) {
+                    json::Reader k(key);
+                    const std::string name = Name(k, key);
+                    float time = 0.f;
+                    k.Required("time", time);
                     if (time < 0.f || time > anim.duration) {
-                        Fail(at + "/time", std::to_string(time) + " is outside 0 to the duration " + std::to_string(anim.duration));
+                        FailValue(key.at("time"), std::to_string(time) + " is outside 0 to the duration " + std::to_string(anim.duration));
                     }
                     const EventData& ev = data.EventNamed(name);
                     SkeletonEvent e;
                     e.data = &ev;
                     e.time = time;
-                    e.intValue = key.value("int", ev.intValue);
-                    e.floatValue = FiniteFloat(key, "float", ev.floatValue, at);
-                    e.stringValue = key.value("string", ev.stringValue);
+                    e.intValue = ev.intValue;
+                    e.floatValue = ev.floatValue;
+                    e.stringValue = ev.stringValue;
+                    k("int", e.intValue)("float", e.floatValue)("string", e.stringValue);
+                    k.Finish();
                     anim.events.push_back(std::move(e));
                 }
                 std::stable_sort(anim.events.begin(), anim.events.end(),

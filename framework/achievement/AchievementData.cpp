@@ -6,7 +6,7 @@ namespace VosselCore::CasualGame::Achievement {
 
 void from_json(const nlohmann::json& j, Milestone& m) {
     asset_json::Reader r(j);
-    r("threshold", m.threshold)("reward", m.reward);
+    r.Required("threshold", m.threshold).Required("reward", m.reward);
     r.Finish();
 }
 
@@ -20,7 +20,7 @@ void from_json(const nlohmann::json& j, AchievementData& d) {
     }
     asset_json::Reader r(base);
     d.ReadBase(r);
-    r("IsDailyTask", d.IsDailyTask)("IsIncremental", d.IsIncremental)("Milestones", d.Milestones);
+    r.Required("IsDailyTask", d.IsDailyTask).Required("IsIncremental", d.IsIncremental).Required("Milestones", d.Milestones);
     r.Finish();
 }
 

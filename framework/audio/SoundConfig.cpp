@@ -26,7 +26,7 @@ float SoundConfig::GetFreq(eGameplaySound type) const {
 
 void from_json(const nlohmann::json& j, UISoundData& d) {
     asset_json::Reader r(j);
-    r("soundType", d.soundType)("clip", d.clip);
+    r.Required("soundType", d.soundType).Required("clip", d.clip);
     r.Finish();
 }
 
@@ -38,7 +38,7 @@ void from_json(const nlohmann::json& j, GamelaySoundData& d) {
 
 void from_json(const nlohmann::json& j, SoundConfig& d) {
     asset_json::Reader r(j);
-    r("uiSounds", d.uiSounds)("gameplaySounds", d.gameplaySounds);
+    r.Required("uiSounds", d.uiSounds).Required("gameplaySounds", d.gameplaySounds);
     r.Finish();
 }
 

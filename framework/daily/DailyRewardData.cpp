@@ -7,7 +7,7 @@ namespace VosselCore::CasualGame::DaiyReward {
 void from_json(const nlohmann::json& j, DailyRewardData& d) {
     asset_json::Reader r(j);
     d.ReadBase(r);
-    r("day", d.day)("reward", d.reward);
+    r.Required("day", d.day).Required("reward", d.reward);
     r.Finish();
 }
 

@@ -8,7 +8,7 @@
 namespace VosselCore::CasualGame::Data {
 
 void GameAssetData::ReadBase(asset_json::Reader& r) {
-    r("ID", id_)("Icon", Icon)("Name", Name)("Description", Description);
+    r.Required("ID", id_)("Icon", Icon).Required("Name", Name)("Description", Description);
 }
 
 void CollectibleData::ReadCollectible(asset_json::Reader& r) {

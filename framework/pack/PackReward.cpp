@@ -7,7 +7,7 @@ namespace VosselCore::CasualGame::Pack {
 void from_json(const nlohmann::json& j, PackReward& d) {
     asset_json::Reader r(j);
     d.ReadBase(r);
-    r("rewards", d.rewards)("price", d.price)("ads", d.ads)("levelToShow", d.levelToShow);
+    r.Required("rewards", d.rewards).Required("price", d.price).Required("ads", d.ads).Required("levelToShow", d.levelToShow);
     r.Finish();
 }
 

@@ -60,9 +60,12 @@ void RewardData::Setup(std::string name, std::string description, eng::Ref<eng::
 void from_json(const nlohmann::json& j, RewardData& d) {
     asset_json::Reader r(j);
     d.ReadBase(r);
-    r("IsHideDisplayPopup", d.IsHideDisplayPopup)("CanWatchReward", d.CanWatchReward).Ignore("rewardable");
+    r("IsHideDisplayPopup", d.IsHideDisplayPopup)("CanWatchReward", d.CanWatchReward);
+    const nlohmann::json* payload = r.Field("rewardable");
+    if (payload != nullptr) d.rewardable = ReadRewardable(*payload);
     r.Finish();
-    if (auto it = j.find("rewardable"); it != j.end() && !it->is_null()) d.rewardable = ReadRewardable(*it);
+    // A reward that pays nothing would be shown and claimed for nothing.
+    if (payload == nullptr) asset_json::FailValue(j, "missing field 'rewardable'");
 }
 
 }  // namespace VosselCore::CasualGame::Reward

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/util/BigInteger.h"
+#include "engine/util/Json.h"
 
 namespace VosselCore {
 namespace {
@@ -59,11 +60,8 @@ std::optional<int> JsonInt(const nlohmann::json& j) {
     return std::nullopt;
 }
 
-std::optional<nlohmann::json> ParseJson(std::string_view text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded()) return std::nullopt;
-    return j;
-}
+// The one parse of the program's JSON: a stored text nested past the depth limit is unreadable.
+std::optional<nlohmann::json> ParseJson(std::string_view text) { return eng::ParseJson(text); }
 
 std::optional<std::vector<int>> ParseIdList(std::string_view text) {
     auto j = ParseJson(text);

@@ -1,10 +1,9 @@
 #include "runner/core/AudioSettings.h"
 
 #include <charconv>
-#include <cmath>
-#include <limits>
 #include <cstdlib>
-#include <stdexcept>
+
+#include "engine/util/JsonReader.h"
 
 namespace Lanekit::Core {
 namespace {
@@ -26,23 +25,10 @@ void to_json(nlohmann::ordered_json& j, const AudioSettings& s) {
     j["MasterVolume"] = ShortestDecimal(s.MasterVolume);
 }
 
-void from_json(const nlohmann::ordered_json& j, AudioSettings& s) {
-    if (!j.is_object()) throw std::runtime_error("not a JSON object");
-    auto flag = [&](const char* name, bool& out) {
-        if (auto it = j.find(name); it != j.end()) {
-            if (!it->is_boolean()) throw std::runtime_error(std::string(name) + " is not true or false");
-            out = it->get<bool>();
-        }
-    };
-    flag("EnableMusic", s.EnableMusic);
-    flag("EnableSfx", s.EnableSfx);
-    if (auto it = j.find("MasterVolume"); it != j.end()) {
-        if (!it->is_number()) throw std::runtime_error("MasterVolume is not a number");
-        // A number past the float range has no float to read as.
-        const double volume = it->get<double>();
-        if (!(std::fabs(volume) <= std::numeric_limits<float>::max())) throw std::runtime_error("MasterVolume is out of range");
-        s.MasterVolume = static_cast<float>(volume);
-    }
+void from_json(const nlohmann::json& j, AudioSettings& s) {
+    eng::json::Reader r(j);
+    r("EnableMusic", s.EnableMusic)("EnableSfx", s.EnableSfx).InRange("MasterVolume", s.MasterVolume, 0.f, 1.f);
+    r.Finish();
 }
 
 }  // namespace Lanekit::Core

@@ -14,8 +14,9 @@ struct AudioSettings {
 };
 
 // The fields in declaration order. A stored object that lacks a field keeps that field's
-// default; anything else throws (the reader reports the text as malformed).
+// default; a field of the wrong type, a volume outside 0 to 1 or an unknown field throws (the
+// reader reports the text as malformed).
 void to_json(nlohmann::ordered_json& j, const AudioSettings& s);
-void from_json(const nlohmann::ordered_json& j, AudioSettings& s);
+void from_json(const nlohmann::json& j, AudioSettings& s);
 
 }  // namespace Lanekit::Core

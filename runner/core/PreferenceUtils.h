@@ -3,17 +3,22 @@
 #include <string_view>
 #include <typeinfo>
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/util/Json.h"
+#include "engine/util/JsonReader.h"
 #include "game/VosselCore/SceneSingleton.h"
 
 namespace Lanekit::Core {
 
 // Records stored as JSON text in the preference store, one key each: the record's fields as
 // the keys of a compact object, in the order the record declares them. T is a record with a
-// parameterless constructor and to_json / from_json over nlohmann::ordered_json.
+// parameterless constructor, to_json over nlohmann::ordered_json (which keeps that order) and
+// from_json over eng::Json written with the one data-file reader.
 class PreferenceUtils {
 public:
     // The stored record; a new T when the key is absent (nothing is written). A stored text
@@ -23,13 +28,16 @@ public:
     [[nodiscard]] static T Read(std::string_view key) {
         T data{};
         if (!eng::PlayerPrefs::HasKey(key)) return data;
-        const std::string text = eng::PlayerPrefs::GetString(key);
-        try {
-            from_json(nlohmann::ordered_json::parse(text), data);
-            return data;
-        } catch (const std::exception& e) {
-            ReportUnreadable(key, VosselCore::detail::ShortTypeName(typeid(T)), e.what());
+        std::string error;
+        if (std::optional<eng::Json> j = eng::ParseJson(eng::PlayerPrefs::GetString(key), &error)) {
+            try {
+                from_json(*j, data);
+                return data;
+            } catch (const std::exception& e) {
+                error = eng::json::Describe(e);
+            }
         }
+        ReportUnreadable(key, VosselCore::detail::ShortTypeName(typeid(T)), error);
         return T{};
     }
 
@@ -43,7 +51,7 @@ public:
     static void Clear(std::string_view key) { eng::PlayerPrefs::DeleteKey(key); }
 
 private:
-    static void ReportUnreadable(std::string_view key, const std::string& type, const char* why);
+    static void ReportUnreadable(std::string_view key, const std::string& type, const std::string& why);
 };
 
 }  // namespace Lanekit::Core

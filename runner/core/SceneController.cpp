@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/util/Json.h"
+#include "engine/util/JsonReader.h"
 #include "runner/core/LevelData.h"
 
 namespace Lanekit::Core {
@@ -41,6 +42,10 @@ eng::Routine SceneController::LoadSceneAdditive(std::string scenePath) {
     while (op && !op->isDone) co_await eng::NextFrame{};
 }
 
-void from_json(const nlohmann::json& j, SceneRef& ref) { ref.m_ScenePath = j.at("scenePath").get<std::string>(); }
+void from_json(const nlohmann::json& j, SceneRef& ref) {
+    eng::json::Reader r(j);
+    r.Required("scenePath", ref.m_ScenePath);
+    r.Finish();
+}
 
 }  // namespace Lanekit::Core

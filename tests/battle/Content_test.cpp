@@ -102,6 +102,8 @@ protected:
             EXPECT_LE(unit->food, kMaxFood);
             EXPECT_LE(unit->gold, kMaxGold);
             EXPECT_LE(unit->price, kMaxGold);
+            EXPECT_GE(unit->timeDelayAnim, 0.f);
+            EXPECT_LE(unit->timeDelayAnim, kMaxLength);
         }
     }
 
@@ -179,6 +181,7 @@ TEST_F(Content, EveryPathTheGameBuildsResolvesAndEveryTemplateIsListed) {
             EXPECT_GT(battle->goldEvolve, 0);
             EXPECT_LE(battle->goldEvolve, kMaxGold);
             EXPECT_GT(battle->difficulty, 0.f);
+            EXPECT_LE(battle->difficulty, kMaxLength);
         }
     }
     CheckRoster(ResourcePaths::ZombieRushRoster(), TemplateRole::PlayerUnit, referenced);
@@ -212,6 +215,8 @@ TEST_F(Content, CardIdsEqualTheirPositionsAndEveryRarityCanBeDrawn) {
             } else {
                 EXPECT_GT(b.baseBuff, 0.f) << card->name;
             }
+            EXPECT_LE(b.baseBuff, kMaxLength) << card->name;
+            EXPECT_LE(b.levelMultiplier, kMaxLength) << card->name;
         }
     }
     for (int r = 0; r < EnumCount<CardType>(); ++r) EXPECT_GT(byRarity[static_cast<CardType>(r)], 0) << "rarity " << r;
@@ -229,6 +234,7 @@ TEST_F(Content, SummoningOddsAddUpToAThousandOnEveryLevel) {
         }
         EXPECT_EQ(sum, 1000);
         EXPECT_GT(odds->pity, 0);
+        EXPECT_LE(odds->pity, kMaxSpawns);
     }
 }
 
@@ -241,6 +247,7 @@ TEST_F(Content, TheDailyChainHoldsFiveQuests) {
         EXPECT_FALSE(q->description.empty());
         CheckPath(q->icon, q->description);
         EXPECT_GT(q->maxProgress, 0);
+        EXPECT_LE(q->maxProgress, kMaxGold);
         EXPECT_GT(q->gold, 0);
         EXPECT_LE(q->gold, kMaxGold);
     }
@@ -254,6 +261,7 @@ TEST_F(Content, DungeonsAreKeyedByDistinctIds) {
         visited_.insert(std::string(ResourcePaths::kDungeonFolder) + "/" + static_cast<const eng::Object&>(*d).name);
         EXPECT_TRUE(ids.insert(d->id).second) << d->id;
         EXPECT_GE(d->timelineUnlock, 1);
+        EXPECT_LE(d->timelineUnlock, kTimelines);
         CheckPath(d->icon, d->name);
         EXPECT_GT(d->baseReward + d->rewardMultiplier, 0);
         EXPECT_GE(d->baseReward, 0);

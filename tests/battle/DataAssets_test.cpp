@@ -2,6 +2,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/CardData.h"
 #include "battle/DungeonData.h"
 #include "battle/EnemySpawner.h"
@@ -50,6 +52,23 @@ private:
     std::filesystem::path root_;
 };
 
+// Whole records, as the shipped content writes them: every field is required.
+constexpr const char* kUnit = R"({"id": 0, "name": "U", "icon": "", "description": "", "health": 10, "atk": 1,
+    "range": 1, "moveSpeed": 1, "atkSpeed": 1, "timeDelayAnim": 0, "gold": 1, "food": 1, "price": 0, "unitObject": ""})";
+constexpr const char* kCard = R"({"id": 0, "name": "C", "icon": "", "description": "", "type": 0, "buffs": []})";
+constexpr const char* kQuest = R"({"id": 0, "name": "Q", "icon": "", "description": "", "type": 0, "gold": 1,
+    "maxProgress": 1})";
+constexpr const char* kBattle = R"({"id": 0, "name": "B", "icon": "", "description": "", "goldEvolve": 1, "time": "",
+    "difficulty": 1})";
+constexpr const char* kSound = R"({"nameSound": "UI_Click", "soundClip": "", "volume": 1})";
+
+// A whole record with some fields changed (null leaves one out).
+std::string With(const char* whole, const char* patch) {
+    nlohmann::json j = nlohmann::json::parse(whole);
+    j.merge_patch(nlohmann::json::parse(patch));
+    return j.dump();
+}
+
 TEST_F(DataAssetTest, UnitDataReadsEveryField) {
     Write("Units/Melee1", R"({"id": 3, "name": "Club Warrior", "icon": "Icons/Club", "description": "Hits hard",
         "health": 12, "atk": 2.5, "range": 0.6, "moveSpeed": 0.6, "atkSpeed": 0.8, "timeDelayAnim": 0.3,
@@ -74,8 +93,8 @@ TEST_F(DataAssetTest, UnitDataReadsEveryField) {
 }
 
 TEST_F(DataAssetTest, SpritesAndClipsLoadWhenFirstUsed) {
-    Write("Cards/CardInfo", R"({"infos": [{"id": 0, "icon": "Icons/Cards/Shield"}]})");
-    Write("Sounds/SoundInfo", R"({"sounds": [{"nameSound": "UI_Click", "soundClip": "Audio/Click"}]})");
+    Write("Cards/CardInfo", R"({"infos": [)" + With(kCard, R"({"icon": "Icons/Cards/Shield"})") + "]}");
+    Write("Sounds/SoundInfo", R"({"sounds": [)" + With(kSound, R"({"soundClip": "Audio/Click"})") + "]}");
     eng::Ref<CardInfo> cards = Resources::Load<CardInfo>("Cards/CardInfo");
     eng::Ref<SoundInfo> sounds = Resources::Load<SoundInfo>("Sounds/SoundInfo");
     ASSERT_TRUE(cards && sounds) << "the referenced files need not exist when the asset loads";
@@ -91,35 +110,51 @@ TEST_F(DataAssetTest, SpritesAndClipsLoadWhenFirstUsed) {
     EXPECT_EQ(sounds->sounds.at(0).soundClip.Get()->length, 0.25f);
 }
 
-TEST_F(DataAssetTest, MissingFieldsKeepTheirDefaults) {
-    Write("u", "{}");
-    Write("s", R"({"id": 2})");
-    Write("sound", R"({"sounds": [{"nameSound": "UI_Click"}]})");
-    Write("level", "{}");
-    Write("shop", R"({"id": 1})");
-    eng::Ref<UnitData> u = Resources::Load<UnitData>("u");
-    ASSERT_TRUE(u);
-    EXPECT_EQ(u->health, 0.f);
-    EXPECT_EQ(u->food, 0);
-    EXPECT_TRUE(u->unitObject.empty());
-    EXPECT_TRUE(u->icon.empty());
-    EXPECT_FALSE(u->icon.Get());
-    eng::Ref<SummoningData> s = Resources::Load<SummoningData>("s");
-    ASSERT_TRUE(s);
-    EXPECT_EQ(s->rate, (std::array<int, 4>{0, 0, 0, 0}));
-    EXPECT_EQ(s->pity, 0);
-    eng::Ref<SoundInfo> sound = Resources::Load<SoundInfo>("sound");
-    ASSERT_TRUE(sound);
-    ASSERT_EQ(sound->sounds.size(), 1u);
-    EXPECT_EQ(sound->sounds[0].volume, 1.f);
-    eng::Ref<EnemySpawner> level = Resources::Load<EnemySpawner>("level");
-    ASSERT_TRUE(level);
-    EXPECT_EQ(level->waves.size(), 3u) << "a new level asset has three empty waves";
-    eng::Ref<ShopData> shop = Resources::Load<ShopData>("shop");
-    ASSERT_TRUE(shop);
-    EXPECT_EQ(shop->battleCoinMultipliers.size(), 6u);
-    EXPECT_TRUE(Lines(LogLevel::Error).empty());
+// A field left out is named, after any field that is wrong: nothing plays on a default that
+// the content never meant.
+struct LeftOut {
+    const char* name;
+    const char* file;
+    std::string json;
+    const char* error;  // the pointer and the missing field
+};
+
+class RequiredField : public DataAssetTest, public ::testing::WithParamInterface<LeftOut> {};
+
+TEST_P(RequiredField, LeftOutIsNamedWithItsFile) {
+    const LeftOut& c = GetParam();
+    Write(c.file, c.json);
+    bool loaded = true;
+    const std::string file = c.file;
+    if (file == "u") loaded = static_cast<bool>(Resources::Load<UnitData>("u"));
+    if (file == "s") loaded = static_cast<bool>(Resources::Load<SummoningData>("s"));
+    if (file == "sound") loaded = static_cast<bool>(Resources::Load<SoundInfo>("sound"));
+    if (file == "level") loaded = static_cast<bool>(Resources::Load<EnemySpawner>("level"));
+    if (file == "shop") loaded = static_cast<bool>(Resources::Load<ShopData>("shop"));
+    if (file == "t") loaded = static_cast<bool>(Resources::Load<TimelineData>("t"));
+    EXPECT_FALSE(loaded);
+    ExpectError(c.file, c.error);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, RequiredField,
+    ::testing::Values(LeftOut{"UnitHealth", "u", With(kUnit, R"({"health": null})"), ".json: missing field 'health'"},
+                      LeftOut{"UnitEmpty", "u", "{}", ".json: missing field 'id'"},
+                      LeftOut{"SummoningPity", "s", R"({"id": 2, "rate": [1, 1, 1, 1]})", "missing field 'pity'"},
+                      LeftOut{"SoundVolume", "sound", R"({"sounds": [{"nameSound": "UI_Click", "soundClip": ""}]})",
+                              "/sounds/0: missing field 'volume'"},
+                      LeftOut{"LevelWaves", "level", "{}", "missing field 'waves'"},
+                      LeftOut{"LevelEnemyCount", "level",
+                              R"({"waves": [{"timeBeforeNextWave": 1, "subWaves": [{"spawnInterval": 0,
+                                  "enemyTypes": [{"enemyTemplate": "Units/E/Melee1"}]}]}]})",
+                              "/waves/0/subWaves/0/enemyTypes/0: missing field 'count'"},
+                      LeftOut{"ShopPrice", "shop", R"({"id": 1, "itemType": 0, "itemAmount": 1, "wayToBuy": 0})",
+                              "missing field 'price'"},
+                      LeftOut{"BattleDifficulty", "t", R"({"battleDatas": [)" + With(kBattle, R"({"difficulty": null})") + "]}",
+                              "/battleDatas/0: missing field 'difficulty'"},
+                      // A wrong field is named before one that is left out.
+                      LeftOut{"WrongBeforeLeftOut", "u", R"({"food": 1.5})", "/food"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BadField {
     const char* name;
@@ -130,7 +165,7 @@ struct BadField {
 class UnitDataField : public DataAssetTest, public ::testing::WithParamInterface<BadField> {};
 
 TEST_P(UnitDataField, OfTheWrongTypeFailsTheLoadNamingIt) {
-    Write("Units/Bad", GetParam().json);
+    Write("Units/Bad", GetParam().json[0] == '{' ? With(kUnit, GetParam().json) : std::string(GetParam().json));
     EXPECT_FALSE(Resources::Load<UnitData>("Units/Bad"));
     ExpectError("Units/Bad", GetParam().field);
 }
@@ -149,9 +184,11 @@ INSTANTIATE_TEST_SUITE_P(Fields, UnitDataField,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataAssetTest, EnumsReadByNameOrValue) {
-    Write("Cards/CardInfo", R"({"infos": [
-        {"id": 0, "type": "Legendary", "buffs": [{"buff": "ATK", "baseBuff": 1.1, "levelMultiplier": 1.05}]},
-        {"id": 1, "type": 2, "buffs": [{"buff": 4, "baseBuff": 0.1, "levelMultiplier": 0.05}]}]})");
+    Write("Cards/CardInfo",
+          R"({"infos": [)" +
+              With(kCard, R"({"id": 0, "type": "Legendary", "buffs": [{"buff": "ATK", "baseBuff": 1.1, "levelMultiplier": 1.05}]})") +
+              ", " + With(kCard, R"({"id": 1, "type": 2, "buffs": [{"buff": 4, "baseBuff": 0.1, "levelMultiplier": 0.05}]})") +
+              "]}");
     eng::Ref<CardInfo> cards = Resources::Load<CardInfo>("Cards/CardInfo");
     ASSERT_TRUE(cards);
     ASSERT_EQ(cards->infos.size(), 2u);
@@ -163,8 +200,9 @@ TEST_F(DataAssetTest, EnumsReadByNameOrValue) {
 }
 
 TEST_F(DataAssetTest, AnUnknownEnumeratorFailsTheLoad) {
-    Write("q", R"({"questInfos": [{"type": "SpawnUnit"}, {"type": "Dance"}]})");
-    Write("c", R"({"type": 4})");
+    Write("q", R"({"questInfos": [)" + With(kQuest, R"({"type": "SpawnUnit"})") + ", " +
+                   With(kQuest, R"({"type": "Dance"})") + "]}");
+    Write("c", With(kCard, R"({"type": 4})"));
     EXPECT_FALSE(Resources::Load<QuestInfo>("q"));
     ExpectError("q", "/questInfos/1/type");
     ClearLog();
@@ -173,8 +211,8 @@ TEST_F(DataAssetTest, AnUnknownEnumeratorFailsTheLoad) {
 }
 
 TEST_F(DataAssetTest, RosterEntriesAreSharedUnitDataAssets) {
-    Write("Units/A", R"({"id": 0, "food": 1})");
-    Write("Units/B", R"({"id": 1, "food": 2})");
+    Write("Units/A", With(kUnit, R"({"id": 0, "food": 1})"));
+    Write("Units/B", With(kUnit, R"({"id": 1, "food": 2})"));
     Write("Units/UnitInfo", R"({"unitInfos": ["Units/A", "Units/B"]})");
     eng::Ref<UnitInfo> roster = Resources::Load<UnitInfo>("Units/UnitInfo");
     ASSERT_TRUE(roster);
@@ -184,16 +222,17 @@ TEST_F(DataAssetTest, RosterEntriesAreSharedUnitDataAssets) {
 }
 
 TEST_F(DataAssetTest, ARosterEntryThatDoesNotLoadFailsTheRoster) {
-    Write("Units/A", R"({"id": 0})");
+    Write("Units/A", kUnit);
     Write("Units/UnitInfo", R"({"unitInfos": ["Units/A", "Units/Missing"]})");
     EXPECT_FALSE(Resources::Load<UnitInfo>("Units/UnitInfo"));
     ExpectError("Units/UnitInfo", "/unitInfos/1");
 }
 
 TEST_F(DataAssetTest, TimelineBattlesAreWrittenInPlace) {
-    Write("Timeline/Timeline1/TimelineData1", R"({"battleDatas": [
-        {"id": 1, "name": "Cave", "goldEvolve": 1500, "time": "50000 BC", "difficulty": 1},
-        {"id": 2, "name": "Hut", "goldEvolve": 4500, "time": "30000 BC", "difficulty": 1.4}]})");
+    Write("Timeline/Timeline1/TimelineData1",
+          R"({"battleDatas": [)" +
+              With(kBattle, R"({"id": 1, "name": "Cave", "goldEvolve": 1500, "time": "50000 BC", "difficulty": 1})") + ", " +
+              With(kBattle, R"({"id": 2, "name": "Hut", "goldEvolve": 4500, "time": "30000 BC", "difficulty": 1.4})") + "]}");
     eng::Ref<TimelineData> t = Resources::Load<TimelineData>("Timeline/Timeline1/TimelineData1");
     ASSERT_TRUE(t);
     ASSERT_EQ(t->battleDatas.size(), 2u);
@@ -230,10 +269,11 @@ TEST_F(DataAssetTest, WaveAssetsNestWavesSubWavesAndEnemyTypes) {
 }
 
 TEST_F(DataAssetTest, DungeonAndQuestFields) {
-    Write("Dungeons/Dungeon0", R"({"id": 0, "name": "Zombie Rush", "baseReward": 20, "rewardMultiplier": 10,
-                                   "timelineUnlock": 1})");
-    Write("Quests/QuestInfo", R"({"questInfos": [{"id": 0, "type": "DealDamage", "gold": 30, "maxProgress": 500,
-                                                  "description": "Deal damage"}]})");
+    Write("Dungeons/Dungeon0", R"({"id": 0, "name": "Zombie Rush", "icon": "", "description": "", "baseReward": 20,
+                                   "rewardMultiplier": 10, "timelineUnlock": 1})");
+    Write("Quests/QuestInfo", R"({"questInfos": [)" +
+                                  With(kQuest, R"({"id": 0, "type": "DealDamage", "gold": 30, "maxProgress": 500,
+                                                  "description": "Deal damage"})") + "]}");
     eng::Ref<DungeonData> d = Resources::Load<DungeonData>("Dungeons/Dungeon0");
     ASSERT_TRUE(d);
     EXPECT_EQ(d->baseReward + d->rewardMultiplier * 3, 50);
@@ -298,7 +338,7 @@ namespace {
 
 // A path to nothing shows as nothing; it is said once, when a screen first asks for it.
 TEST_F(DataAssetTest, ADanglingIconIsAnErrorWhenFirstShown) {
-    Write("Cards/CardInfo", R"({"infos": [{"id": 0, "icon": "Icons/Cards/Nowhere"}]})");
+    Write("Cards/CardInfo", R"({"infos": [)" + With(kCard, R"({"icon": "Icons/Cards/Nowhere"})") + "]}");
     eng::Ref<CardInfo> cards = Resources::Load<CardInfo>("Cards/CardInfo");
     ASSERT_TRUE(cards);
     const AssetPath<eng::Sprite>& icon = cards->infos.at(0)->icon;

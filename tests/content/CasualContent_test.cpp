@@ -62,7 +62,13 @@ TEST_F(CasualContent, SkinIdsAreUniqueWithTheStarterAndTheFallback) {
     for (const auto& s : data->skins) {
         EXPECT_TRUE(ids.insert(s->ID()).second) << "skin id " << s->ID() << " twice";
         EXPECT_GE(s->coinPrice, 0) << s->Name;
+        // Only the starter and the fallback are free: a skin for sale at 0 coins gives itself away.
+        if (s->ID() != 0 && s->ID() != -1) {
+            EXPECT_GT(s->coinPrice, 0) << s->Name;
+        }
+        EXPECT_LE(s->coinPrice, 1'000'000) << s->Name;
         EXPECT_GE(s->totalAds, 0) << s->Name;
+        EXPECT_LE(s->totalAds, 100) << s->Name;
         EXPECT_TRUE(s->skinMaterial) << s->Name;
     }
     EXPECT_TRUE(ids.contains(0));
@@ -107,6 +113,8 @@ TEST_F(CasualContent, TheWheelHasOneRewardPerSegmentAndRoomForTheDraw) {
     EXPECT_EQ(static_cast<int>(data->spinRewards.size()), wheel->segments);
     EXPECT_GE(wheel->rewardTakeIndex, 0);
     EXPECT_LT(wheel->rewardTakeIndex, wheel->segments);
+    EXPECT_GT(wheel->timeSpin, 0.f);
+    EXPECT_LE(wheel->timeSpin, 60.f);
     for (const auto& r : data->spinRewards) EXPECT_TRUE(Pays(r));
 }
 

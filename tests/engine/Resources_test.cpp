@@ -5,16 +5,19 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/util/Json.h"
 #include "tests/support/World.h"
 
 using namespace eng;
@@ -168,20 +171,57 @@ INSTANTIATE_TEST_SUITE_P(
     Loaders, EngineMalformedFiles,
     ::testing::Values(
         EngineBadFile{"SpriteUnknownField", false, R"({"size": [1, 1], "colour": "#FFFFFF"})", "/colour: unknown field"},
-        EngineBadFile{"SpriteArray", false, R"([1, 1])", "a sprite is a JSON object"},
+        EngineBadFile{"SpriteArray", false, R"([1, 1])", "type must be an object, but is array"},
         EngineBadFile{"SpriteHugeSize", false, R"({"size": [1e39, 1]})", "/size"},
         EngineBadFile{"SpriteNegativeSize", false, R"({"size": [-1, 1]})", "/size"},
-        EngineBadFile{"SkeletonArray", true, R"([{"name": "root"}])", "a skeleton is a JSON object"},
+        EngineBadFile{"SkeletonArray", true, R"([{"name": "root"}])", "type must be an object, but is array"},
         EngineBadFile{"SkeletonUnknownField", true, R"({"bones": [{"name": "root"}], "bonez": []})", "/bonez: unknown field"},
-        EngineBadFile{"SkeletonBonesObject", true, R"({"bones": {}})", "/bones: expected an array"},
+        EngineBadFile{"SkeletonBonesObject", true, R"({"bones": {}})", "/bones: type must be an array, but is object"},
         EngineBadFile{"SkeletonBoneUnknownField", true, R"({"bones": [{"name": "root", "lenght": 2}]})",
                       "/bones/0/lenght: unknown field"},
-        EngineBadFile{"SkeletonAnimationsString", true, R"({"animations": "walk"})", "/animations: expected an array"},
+        EngineBadFile{"SkeletonAnimationsString", true, R"({"animations": "walk"})", "/animations: type must be an array, but is string"},
         EngineBadFile{"SkeletonKeyUnknownField", true,
                       R"({"animations": [{"name": "a", "duration": 1, "events": [{"name": "hit", "time": 0.5, "when": 1}]}]})",
                       "/animations/0/events/0/when: unknown field"},
-        EngineBadFile{"SkeletonBoneNotAnObject", true, R"({"bones": [3]})", "/bones/0"}),
+        EngineBadFile{"SkeletonBoneNotAnObject", true, R"({"bones": [3]})", "/bones/0"},
+        EngineBadFile{"SkeletonEventFractionInt", true, R"({"events": [{"name": "hit", "int": 1.5}]})",
+                      "/events/0/int: type must be an integer, but is number"},
+        EngineBadFile{"SkeletonBoneTextX", true, R"({"bones": [{"name": "root", "x": "1"}]})",
+                      "/bones/0/x: type must be a number, but is string"},
+        EngineBadFile{"SkeletonKeyTextString", true,
+                      R"({"animations": [{"name": "a", "duration": 1, "events": [{"name": "e", "time": 0, "string": 3}]}]})",
+                      "/animations/0/events/0/string: type must be a text, but is number"},
+        EngineBadFile{"SpriteColourTooShort", false, R"({"color": [1, 1]})", "/color: a colour needs 3 or 4 numbers"},
+        EngineBadFile{"SpriteColourText", false, R"({"color": [1, "1", 1]})", "/color/1: type must be a number"},
+        EngineBadFile{"SpriteSizeUnknownField", false, R"({"size": {"x": 1, "y": 1, "z": 1}})", "/size/z: unknown field"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A clip's figures are bounded so that its sample count fits an int; an integer field takes no
+// fraction.
+TEST_F(ResourcesTest, AClipOutOfItsRangesIsRefusedNamingTheField) {
+    struct Case {
+        const char* text;
+        const char* mention;
+    };
+    for (const Case& c : {Case{R"({"length": -1})", "/length: -1 is outside 0 to 3600"},
+                          Case{R"({"frequency": 44100.5})", "/frequency: type must be an integer, but is number"},
+                          Case{R"({"frequency": 9223372036854775807})", "/frequency: integer out of range"},
+                          Case{R"({"channels": 0})", "/channels: 0 is outside 1 to 8"},
+                          Case{R"({"length": 1, "loudness": 2})", "/loudness: unknown field 'loudness'"}}) {
+        engine().assets().Clear();
+        ClearLog();
+        Write("Clip.json", c.text);
+        EXPECT_FALSE(Resources::Load<AudioClip>("Clip")) << c.text;
+        const std::vector<std::string> errors = Lines(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u) << c.text;
+        EXPECT_EQ(errors[0], "Resources: " + (root / "Clip.json").string() + ": " + c.mention);
+    }
+    Write("Clip.json", R"({"length": 0.15, "frequency": 22050, "channels": 1})");
+    engine().assets().Clear();
+    Ref<AudioClip> clip = Resources::Load<AudioClip>("Clip");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->samples(), 3307);
+}
 
 // A file the game cannot do without is named when it is missing; an optional one is not.
 TEST_F(ResourcesTest, ARequiredAssetThatIsMissingIsAnErrorNamingIt) {
@@ -203,6 +243,42 @@ TEST_F(ResourcesTest, MalformedFileIsNotCachedAsGood) {
     Ref<UnitStats> fixed = Resources::Load<UnitStats>("Units/Bad");
     ASSERT_TRUE(fixed);
     EXPECT_EQ(fixed->title, "Fixed");
+}
+
+// A screen asks for its icon every frame: a file that fails is read and named once, until it
+// changes.
+TEST_F(ResourcesTest, AFailedLoadIsNamedOnceWhileTheFileStaysAsItIs) {
+    Write("Icons/Half.json", R"({"size": [1, )");
+    for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(Resources::Load<Sprite>("Icons/Half"));
+    RunFrames(3);
+    EXPECT_FALSE(Resources::Load<Sprite>("Icons/Half"));
+    ASSERT_EQ(Lines(LogLevel::Error).size(), 1u);
+    EXPECT_NE(Lines(LogLevel::Error)[0].find((root / "Icons/Half.json").string()), std::string::npos);
+    EXPECT_FALSE(Resources::Load<UnitStats>("Icons/Half")) << "another type reads the file for itself";
+    EXPECT_EQ(Lines(LogLevel::Error).size(), 2u);
+
+    Write("Icons/Half.json", R"({"size": [1, 2]})");
+    EXPECT_TRUE(Resources::Load<Sprite>("Icons/Half")) << "the mended file is read again";
+    EXPECT_EQ(Lines(LogLevel::Error).size(), 2u);
+}
+
+// No file of any nesting depth walks the loader off the stack: the file is refused, named.
+TEST_F(ResourcesTest, AFileNestedTooDeepIsRefusedNamingIt) {
+    Write("Deep.json", "{\"bones\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+    EXPECT_FALSE(Resources::Load<SkeletonData>("Deep"));
+    EXPECT_FALSE(Resources::Load<Sprite>("Deep"));
+    const std::vector<std::string> errors = Lines(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "Resources: " + (root / "Deep.json").string() + ": nested 100001 levels deep, more than " +
+                             std::to_string(kMaxJsonDepth));
+}
+
+TEST_F(ResourcesTest, APipeNamedLikeAnAssetIsRefusedWithoutWaitingForAWriter) {
+    fs::create_directories(root / "Units");
+    ASSERT_EQ(::mkfifo((root / "Units/Pipe.json").c_str(), 0600), 0);
+    EXPECT_FALSE(Resources::LoadRequired<UnitStats>("Units/Pipe"));
+    EXPECT_EQ(Lines(LogLevel::Error),
+              std::vector<std::string>{"Resources: " + (root / "Units/Pipe.json").string() + ": not a regular file"});
 }
 
 TEST_F(ResourcesTest, LoadAllLoadsEveryGoodFileOfAFolderInNameOrder) {

@@ -364,7 +364,7 @@ TEST_P(BadSkeletonFiles, AreRefusedWithAnErrorNamingTheMember) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BadSkeletonFiles,
     ::testing::Values(BadFile{"UnknownParent", R"({"bones": [{"name": "arm", "parent": "root"}]})", "/bones/0/parent"},
-                      BadFile{"NoDuration", R"({"animations": [{"name": "a"}]})", "/animations/0: no duration"},
+                      BadFile{"NoDuration", R"({"animations": [{"name": "a"}]})", "/animations/0: missing field 'duration'"},
                       BadFile{"NegativeDuration", R"({"animations": [{"name": "a", "duration": -1}]})",
                               "/animations/0/duration"},
                       BadFile{"EventAfterTheEnd",
@@ -374,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(
                               R"({"animations": [{"name": "a", "duration": 1}, {"name": "a", "duration": 2}]})",
                               "a second animation named \"a\""},
                       BadFile{"DurationNotANumber", R"({"animations": [{"name": "a", "duration": "long"}]})", "duration"},
-                      BadFile{"NotAnObject", R"([1, 2])", "a skeleton is a JSON object"}),
+                      BadFile{"NotAnObject", R"([1, 2])", "type must be an object, but is array"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

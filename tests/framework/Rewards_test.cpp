@@ -75,7 +75,8 @@ protected:
 TEST_F(RewardFiles, ARewardNamesItsKindOfPayload) {
     Write("Rewards/Coins", R"({"ID": 5, "Name": "Day 1", "CanWatchReward": true,
         "rewardable": {"kind": "TokenWallet", "token": "Tokens/Coin", "amount": 100}})");
-    Write("Rewards/Mint", R"({"rewardable": {"kind": "ItemWallet", "itemKind": "SkinData", "item": "Skins/Mint", "amount": 1}})");
+    Write("Rewards/Mint", R"({"ID": 6, "Name": "Mint",
+        "rewardable": {"kind": "ItemWallet", "itemKind": "SkinData", "item": "Skins/Mint", "amount": 1}})");
     auto coins = eng::Resources::Load<Reward::RewardData>("Rewards/Coins");
     ASSERT_TRUE(coins);
     EXPECT_TRUE(coins->CanWatchReward);

@@ -89,8 +89,21 @@ TEST_P(MalformedAudioSettings, ReadAsTheDefaultsWithAnErrorNamingTheKeyAndKeptUn
 
 INSTANTIATE_TEST_SUITE_P(Texts, MalformedAudioSettings,
                          ::testing::Values("not json", "[true,true,0.5]", R"({"EnableMusic":"yes"})", R"({"MasterVolume":"loud"})",
-                                           "{\"EnableMusic\":true,", R"({"MasterVolume":1e300})"),
+                                           "{\"EnableMusic\":true,", R"({"MasterVolume":1e300})",
+                                           R"({"MasterVolume":2})", R"({"MasterVolume":-0.5})",
+                                           R"({"EnableMusic":true,"EnableMusik":false})", R"({"EnableSfx":1})"),
                          [](const auto& info) { return eng::test::TextName(info.param); });
+
+// A stored text nested past the reader's depth limit is refused before anything walks it.
+TEST_F(RunnerAudio, ADeeplyNestedStoredTextReadsAsTheDefaultsWithAnError) {
+    const std::string deep = R"({"EnableMusic":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    eng::PlayerPrefs::SetString("AudioSettings", deep);
+    EXPECT_EQ(PreferenceUtils::Read<AudioSettings>("AudioSettings"), AudioSettings{});
+    EXPECT_EQ(Lines(eng::LogLevel::Error),
+              std::vector<std::string>{"PreferenceUtils: the stored \"AudioSettings\" is not a AudioSettings (nested "
+                                       "100001 levels deep, more than 64); read as the defaults, the stored text is kept"});
+    EXPECT_EQ(eng::PlayerPrefs::GetString("AudioSettings"), deep);
+}
 
 TEST_F(RunnerAudio, AManagerWithoutASaveManagerFallsBackAndWritesNothing) {
     AudioManager* audio = MakeAudio();

@@ -2,6 +2,10 @@
 // falls back to the defaults.
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "SourceDir.h"
 #include "engine/util/Json.h"
@@ -34,23 +38,32 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, BadSettings,
     ::testing::Values(
         BadField{R"({"ads": {"rewarded": {"fill": 1.5}}})",
-                 "content/sdk.json: ads.rewarded.fill: expected a number from 0 to 1; the ads section keeps its defaults"},
+                 "content/sdk.json: /ads/rewarded/fill: 1.5 is outside 0 to 1; the ads section keeps its defaults"},
         BadField{R"({"ads": {"rewarded": {"fill": 1, "lenght": 3}}})",
-                 "content/sdk.json: ads.rewarded.lenght: unknown field; the ads section keeps its defaults"},
+                 "content/sdk.json: /ads/rewarded/lenght: unknown field 'lenght'; the ads section keeps its defaults"},
         BadField{R"({"consent": {"region": "Mars"}})",
-                 "content/sdk.json: consent.region: \"Mars\" is not one of \"EEA\", \"other\"; the consent section keeps "
+                 "content/sdk.json: /consent/region: \"Mars\" is not one of \"EEA\", \"other\"; the consent section keeps "
                  "its defaults"},
         BadField{R"({"ads": {"rewarded": {"outcomes": ["watched", "maybe"]}}})",
-                 "content/sdk.json: ads.rewarded.outcomes[1]: \"maybe\" is not one of \"watched\", \"closed_early\", "
+                 "content/sdk.json: /ads/rewarded/outcomes/1: \"maybe\" is not one of \"watched\", \"closed_early\", "
                  "\"display_failed\", \"reward_after_close\"; the ads section keeps its defaults"},
         BadField{R"({"purchasing": {"products": [{"id": "a", "outcome": "fail:Nope"}]}})",
-                 "content/sdk.json: purchasing.products[0].outcome: \"fail:Nope\" is not \"complete\", \"deferred\", "
+                 "content/sdk.json: /purchasing/products/0/outcome: \"fail:Nope\" is not \"complete\", \"deferred\", "
                  "\"refunded\" or \"fail:<reason>\"; the purchasing section keeps its defaults"},
         BadField{R"({"analytics": {"remote": {"game_time_show_ad": [1]}}})",
-                 "content/sdk.json: analytics.remote.game_time_show_ad: expected a number, a text or a boolean; the "
-                 "analytics section keeps its defaults"},
-        BadField{R"({"adverts": {}})", "content/sdk.json: adverts: unknown section"}),
-    // Named by the field the error names: "content/sdk.json: ads.rewarded.fill: ..." -> AdsRewardedFill.
+                 "content/sdk.json: /analytics/remote/game_time_show_ad: type must be a number, a text or a boolean, but "
+                 "is array; the analytics section keeps its defaults"},
+        BadField{R"({"adverts": {}})", "content/sdk.json: /adverts: unknown section"},
+        // Ads play in real time, headless too: a day-long one would hold a run for minutes.
+        BadField{R"({"ads": {"rewarded": {"length": 86400}}})",
+                 "content/sdk.json: /ads/rewarded/length: 86400 is outside 0 to 120; the ads section keeps its defaults"},
+        BadField{R"({"ads": {"interstitial": {"closeAfter": 121}}})",
+                 "content/sdk.json: /ads/interstitial/closeAfter: 121 is outside 0 to 120; the ads section keeps its "
+                 "defaults"},
+        BadField{R"({"purchasing": {"products": [{"price": "$1.00"}]}})",
+                 "content/sdk.json: /purchasing/products/0: missing field 'id'; the purchasing section keeps its "
+                 "defaults"}),
+    // Named by the field the error names: "content/sdk.json: /ads/rewarded/fill: ..." -> AdsRewardedFill.
     [](const auto& info) {
         const std::string error = info.param.error;
         const size_t from = error.find(": ") + 2;
@@ -72,8 +85,23 @@ TEST_F(Settings, AMissingOrMalformedFileGivesTheDefaultsWithAnError) {
     sdk::LoadSdkSettings(path);
     sdk::LoadSdkSettings(path + ".missing");
     ASSERT_EQ(Lines(eng::LogLevel::Error).size(), 2u);
-    EXPECT_EQ(Lines(eng::LogLevel::Error)[0].rfind(path + ": not JSON", 0), 0u);
-    EXPECT_EQ(Lines(eng::LogLevel::Error)[1], path + ".missing: cannot be read; the services run on their defaults");
+    EXPECT_EQ(Lines(eng::LogLevel::Error)[0].rfind(path + ": parse error at line 1", 0), 0u) << Lines(eng::LogLevel::Error)[0];
+    EXPECT_EQ(Lines(eng::LogLevel::Error)[1], path + ".missing: no such file; the services run on their defaults");
+}
+
+// `--sdk /dev/zero` would read until the memory ran out, and `--sdk` on a pipe would wait for a
+// writer for ever.
+TEST_F(Settings, AFileThatIsNoRegularFileIsRefusedWithoutReadingIt) {
+    const std::string pipe = ::testing::TempDir() + "gorran_sdk_pipe_" + std::to_string(::getpid()) + ".json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/dev/zero"), pipe}) {
+        const sdk::SdkSettings s = sdk::LoadSdkSettings(path);
+        EXPECT_EQ(s.ads.rewarded.length, sdk::AdSettings{}.rewarded.length);
+    }
+    ::unlink(pipe.c_str());
+    EXPECT_EQ(Lines(eng::LogLevel::Error),
+              (std::vector<std::string>{"/dev/zero: not a regular file; the services run on their defaults",
+                                        pipe + ": not a regular file; the services run on their defaults"}));
 }
 
 TEST_F(Settings, TheShippedFileReadsCleanly) {
