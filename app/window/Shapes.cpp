@@ -44,9 +44,9 @@ void Battlements(ShapeBrush& b, float u0, float u1, float v, float h, int count,
     }
 }
 
-void Flag(ShapeBrush& b, float u, float v0, float v1, const Inks& ink) {
+void Flag(ShapeBrush& b, float u, float v0, float v1, float length, const Inks& ink) {
     b.Stroke({u, v0}, {u, v1}, 0.02f, ink.silhouette ? ink.fill : ink.dark);
-    const SDL_FPoint flag[3] = {{u, v1}, {u + 0.2f, v1 - 0.05f}, {u, v1 - 0.1f}};
+    const SDL_FPoint flag[3] = {{u, v1}, {u + length, v1 - 0.05f}, {u, v1 - 0.1f}};
     b.Polygon(flag, ink.accent);
 }
 
@@ -115,7 +115,7 @@ void Body(ShapeBrush& b, const eng::Sprite& s, const Inks& ink, const ShapeMotio
                 b.RoundedBox(-0.1f, -0.5f, 0.1f, -0.22f, 0.08f, Shade(fill, -0.65f));
                 b.Box(0.05f, 0.05f, 0.11f, 0.15f, Shade(fill, -0.65f));
             }
-            Flag(b, 0.2f, 0.32f, 0.5f, ink);
+            Flag(b, 0.2f, 0.32f, 0.5f, 0.2f, ink);
             break;
         }
         case Shape::Wall: {
@@ -129,7 +129,7 @@ void Body(ShapeBrush& b, const eng::Sprite& s, const Inks& ink, const ShapeMotio
                 b.RoundedBox(-0.1f, -0.5f, 0.1f, -0.2f, 0.08f, Shade(fill, -0.65f));
                 for (float v : {-0.3f, -0.1f}) b.Box(-0.5f, v, 0.5f, v + 0.012f, ink.dark);
             }
-            Flag(b, 0.37f, 0.28f, 0.5f, ink);
+            Flag(b, 0.3f, 0.28f, 0.5f, 0.18f, ink);
             break;
         }
         case Shape::Coin:
@@ -184,13 +184,13 @@ void Body(ShapeBrush& b, const eng::Sprite& s, const Inks& ink, const ShapeMotio
             break;
         }
         case Shape::Shell:
-            b.Ellipse(0.f, -0.05f, 0.42f, 0.42f, fill, 18);
-            b.Stroke({0.f, 0.3f}, {0.12f, 0.45f}, 0.08f, ink.silhouette ? fill : ink.dark);
+            b.Ellipse(0.f, -0.1f, 0.38f, 0.38f, fill, 18);
+            b.Stroke({0.f, 0.22f}, {0.1f, 0.36f}, 0.08f, ink.silhouette ? fill : ink.dark);
             if (!ink.silhouette) {
-                b.Ellipse(-0.13f, 0.08f, 0.1f, 0.1f, ink.light, 10);
+                b.Ellipse(-0.13f, 0.02f, 0.1f, 0.1f, ink.light, 10);
                 // The fuse's spark flickers.
                 const float spark = 0.06f + 0.03f * std::sin(m.time * 40.f);
-                b.Ellipse(0.14f, 0.47f, spark, spark, {1.f, 0.85f, 0.2f, fill.a}, 8);
+                b.Ellipse(0.12f, 0.39f, spark, spark, {1.f, 0.85f, 0.2f, fill.a}, 8);
             }
             break;
         case Shape::Bullet:

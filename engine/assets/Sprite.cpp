@@ -51,8 +51,14 @@ float Finite(float v, const char* what) {
     return v;
 }
 
+// A colour, or an error naming where it stands.
 Color FiniteColor(const nlohmann::json& j, const std::string& where) {
-    const Color c = ColorFromJson(j);
+    Color c;
+    try {
+        c = ColorFromJson(j);
+    } catch (const std::exception& e) {
+        throw std::invalid_argument(where + ": " + e.what());
+    }
     for (float v : {c.r, c.g, c.b, c.a}) Finite(v, where.c_str());
     return c;
 }
