@@ -235,7 +235,7 @@ void SdlBackend::DrawSprite(const eng::Camera& camera, const eng::SpriteRenderer
         if (skeleton != nullptr && skeleton->skeleton() != nullptr) FigurePartsOf(*skeleton->skeleton(), parts_);
         else FigurePartsFromData(*sprite);
         // A little taller than the unit's box, so that a crowd on the lane reads as people.
-        PaintFigure(*painter_, local, parts_, InksFor(fill, go.layer), motion, 1.3f);
+        PaintFigure(*painter_, local, parts_, InksFor(fill, go.layer), motion, 1.5f);
         return;
     }
     // Other shapes show a hit as a flash and a death as a fade; effects run through their clip.

@@ -271,7 +271,7 @@ void Body(ShapeBrush& b, const eng::Sprite& s, const Inks& ink, const ShapeMotio
             const SDL_FPoint p[6] = {{-0.45f, 0.45f}, {0.45f, 0.45f}, {0.45f, 0.05f}, {0.2f, -0.32f}, {0.f, -0.5f}, {-0.45f, 0.05f}};
             const SDL_FPoint full[7] = {p[0], p[1], p[2], p[3], p[4], {-0.2f, -0.32f}, p[5]};
             b.Polygon(full, fill);
-            if (!ink.silhouette) b.Box(-0.07f, -0.4f, 0.07f, 0.45f, ink.accent);
+            if (!ink.silhouette) b.Box(-0.07f, -0.4f, 0.07f, 0.45f, ink.light);
             break;
         }
         case Shape::Sword:
