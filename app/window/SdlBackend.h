@@ -31,12 +31,15 @@ namespace gorran::window {
 class Painter;
 
 // Draws the engine's frames with SDL2, as a person needs to see them to play: the world
-// through each camera (sprites as filled boxes in their colour and size, a notch in the
-// top-front corner showing the flip, their name in small text when it fits; skeletons with the
-// name of their current animation; particle systems as a few dots), then the UI tree (images
-// with colour, alpha and fill, texts in DejaVu Sans, masks clipping, canvas groups fading,
-// world-space canvases only where they stand in front of their camera), then the
-// immediate-mode GUI.
+// through each camera (each sprite as the shape its asset names, in its box, mirrored with its
+// object or its flip; a sprite of shape "figure" on an object with a skeleton as the figure of
+// that skeleton's bones, in the colours of its layer's side from the palette, its clips shown
+// as motion; what stands on a side's layer outlined in the side's colour; an effect's shape
+// run through its clip; particle systems as a few dots), then the UI tree (images with colour,
+// alpha and fill, their sprite's shape kept in proportion inside the rectangle; texts in
+// DejaVu Sans, masks clipping, canvas groups fading, world-space canvases only where they
+// stand in front of their camera, moved in whole where one hangs over the screen's side),
+// then the immediate-mode GUI. No name of a sprite or an animation is ever written.
 //
 // Models are solids, through the camera's WorldToScreenPoint: a box is drawn from its eight
 // oriented corners, each face that turns towards the camera flat-shaded by one fixed light; a
