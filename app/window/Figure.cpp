@@ -207,7 +207,14 @@ void FigurePartsOf(const eng::SkeletonData& data, std::vector<FigurePart>& out) 
     struct Placed {
         float x, y, rotation;
     };
-    std::vector<Placed> placed(data.bones().size(), {0.f, 0.f, 0.f});
+    // On the stack for any skeleton of a sensible size: a menu's icon is drawn every frame.
+    std::array<Placed, 64> small{};
+    std::vector<Placed> large;
+    Placed* placed = small.data();
+    if (data.bones().size() > small.size()) {
+        large.resize(data.bones().size());
+        placed = large.data();
+    }
     for (const eng::BoneData& bone : data.bones()) {
         Placed p{bone.x, bone.y, bone.rotation};
         if (bone.parent >= 0) {

@@ -32,7 +32,7 @@ eng::Color ColourAt(const nlohmann::json& j, const char* key, eng::Color fallbac
 }  // namespace
 
 const Palette::Side* Palette::SideOfLayer(int layer) const {
-    const std::string name = eng::LayerMask::LayerToName(layer);
+    const std::string& name = eng::Layers::Name(layer);
     if (name.empty()) return nullptr;
     for (const Side& side : sides) {
         for (const std::string& l : side.layers) {

@@ -415,9 +415,8 @@ bool SdlBackend::InFrontOfCamera(const eng::Canvas& root, const eng::RectTransfo
 // ---- the UI tree ----------------------------------------------------------------------------
 
 float SdlBackend::ShiftInside(const eng::Canvas& root) {
-    for (const auto& [canvas, dx] : shifts_) {
-        if (canvas == &root) return dx;
-    }
+    // A canvas's graphics come one after another in the draw list: worked out once for them.
+    if (shiftCanvas_ == &root) return shift_;
     float dx = 0.f;
     if (const auto* rt = dynamic_cast<const eng::RectTransform*>(&root.transform())) {
         const eng::Rect r = rt->rect();
@@ -433,13 +432,14 @@ float SdlBackend::ShiftInside(const eng::Canvas& root) {
         else if (x0 < 0.f) dx = -x0;
         else if (x1 > width) dx = width - x1;
     }
-    shifts_.push_back({&root, dx});
+    shiftCanvas_ = &root;
+    shift_ = dx;
     return dx;
 }
 
 void SdlBackend::DrawUI() {
     eng::Canvas::ForceUpdateCanvases();
-    shifts_.clear();
+    shiftCanvas_ = nullptr;
     for (const eng::UiDrawItem& item : eng::CanvasSystem::Get().DrawList()) {
         if (!item.visible) continue;
         eng::Graphic* g = item.graphic;

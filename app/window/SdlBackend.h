@@ -146,7 +146,8 @@ private:
     std::vector<SDL_FPoint> fan_;        // scratch
     std::vector<WorldItem> world_;       // the camera's models, collected until EndCamera
     std::vector<FigurePart> parts_;      // scratch
-    std::vector<std::pair<const eng::Canvas*, float>> shifts_;  // this frame's, by world-space canvas
+    const eng::Canvas* shiftCanvas_ = nullptr;  // the world-space canvas shift_ was worked out for
+    float shift_ = 0.f;
     eng::Ref<Palette> palette_;
     bool paletteTried_ = false;
 };

@@ -240,15 +240,15 @@ void Body(ShapeBrush& b, const eng::Sprite& s, const Inks& ink, const ShapeMotio
         }
         case Shape::Wheel: {
             const size_t n = s.segments.empty() ? 8 : s.segments.size();
-            std::vector<SDL_FPoint> slice(8);
+            SDL_FPoint slice[8];
             for (size_t i = 0; i < n; ++i) {
                 // Segment 0 is centred on the top, the others follow anticlockwise.
                 const float a0 = kTau / 4.f + (static_cast<float>(i) - 0.5f) * kTau / static_cast<float>(n);
                 const float a1 = a0 + kTau / static_cast<float>(n);
-                slice.assign(1, SDL_FPoint{0.f, 0.f});
+                slice[0] = {0.f, 0.f};
                 for (int k = 0; k <= 6; ++k) {
                     const float a = a0 + (a1 - a0) * static_cast<float>(k) / 6.f;
-                    slice.push_back({0.48f * std::cos(a), 0.48f * std::sin(a)});
+                    slice[k + 1] = {0.48f * std::cos(a), 0.48f * std::sin(a)};
                 }
                 b.Polygon(slice, SegmentColour(s, i, ink, n));
             }
@@ -335,6 +335,9 @@ Color Shade(const Color& c, float f) {
     const float k = 1.f + f;
     return {c.r * k, c.g * k, c.b * k, c.a};
 }
+
+ShapeBrush::ShapeBrush(Painter& painter, const ShapeFrame& frame)
+    : painter_(painter), frame_(frame), fan_(painter.PointScratch()) {}
 
 float ShapeFrame::Width() const { return Length(ux); }
 float ShapeFrame::Height() const { return Length(uy); }

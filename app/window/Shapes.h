@@ -33,7 +33,8 @@ struct ShapeFrame {
 // Fills polygons, ellipses and strokes given in a frame's coordinates.
 class ShapeBrush {
 public:
-    ShapeBrush(Painter& painter, const ShapeFrame& frame) : painter_(painter), frame_(frame) {}
+    // Builds its polygons in the painter's scratch buffer: a brush costs no allocation.
+    ShapeBrush(Painter& painter, const ShapeFrame& frame);
 
     [[nodiscard]] const ShapeFrame& frame() const { return frame_; }
     // A polygon that every ray from its centroid crosses once (convex ones, stars, drops).
@@ -48,7 +49,7 @@ public:
 private:
     Painter& painter_;
     ShapeFrame frame_;
-    std::vector<SDL_FPoint> fan_;  // scratch
+    std::vector<SDL_FPoint>& fan_;  // the painter's scratch
 };
 
 // What an effect's clip says about its shape at this moment: how far through the clip it is.
