@@ -3,9 +3,12 @@
 // the sprite vocabulary, and no debug text.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "app/window/Figure.h"
 #include "app/window/Painter.h"
 #include "app/window/Picture.h"
+#include "app/window/SdlBackend.h"
 #include "app/window/Window.h"
 #include "content/Content.h"
 #include "engine/app/Screen.h"
@@ -22,6 +26,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/physics2d/LayerMask.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Canvas.h"
@@ -350,6 +355,42 @@ TEST_F(PlaceholderArtTest, NoAnimationOrSpriteNameIsDrawn) {
     const Picture a = render("walkingwithawideclipname", "Timeline1Battle1", "Timeline1Battle1");
     const Picture b = render("w", "x", "y");
     EXPECT_EQ(a.rgba, b.rgba);
+}
+
+// A palette that does not read is said in the log with its file and field, once; the figures
+// then keep their sprite's own colour instead of a side's.
+TEST_F(PlaceholderArtTest, AMalformedPaletteIsReportedOnceAndFiguresKeepTheirOwnColour) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("gorran-palette-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "Palette.json") << R"({"sides": [{"name": "ally", "layers": ["Ally"], "body": "bluish"}]})";
+    engine().assets().SetRoot(root);
+    auto* data = eng::CreateAsset<eng::SkeletonData>();
+    from_json(nlohmann::json::parse(R"({"bones": [{"name": "root"}, {"name": "torso", "parent": "root", "y": 0.1},
+                                                  {"name": "head", "parent": "root", "y": 0.33}]})"),
+              *data);
+    GameObject* go = GameObject::Create("Unit");
+    go->layer = eng::LayerMask::NameToLayer("Ally");
+    go->AddComponent<eng::SkeletonAnimation>()->skeletonData = data;
+    auto* green = eng::CreateAsset<eng::Sprite>();
+    green->shape = eng::SpriteShape::Figure;
+    green->color = {0.1f, 0.8f, 0.2f, 1.f};
+    go->AddComponent<eng::SpriteRenderer>()->sprite = green;
+    // One backend through several frames, as the window draws.
+    std::string error;
+    std::unique_ptr<SdlBackend> offscreen = SdlBackend::CreateOffscreen(kSize, kSize, error);
+    ASSERT_TRUE(offscreen) << error;
+    SdlBackend* backend = offscreen.get();
+    engine().Get<eng::RenderSystem>().SetBackend(std::move(offscreen));
+    RunFrames(3);
+    const Picture first = backend->ReadPixels();
+    engine().Get<eng::RenderSystem>().SetBackend(nullptr);
+    std::filesystem::remove_all(root);
+    const std::vector<std::string> errors = Lines(eng::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Palette.json"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("/sides/0/body"), std::string::npos) << errors[0];
+    EXPECT_LT(HueDistance(MeanHue(first, 0, kSize), 130.f), 30.f) << MeanHue(first, 0, kSize);
 }
 
 // A world-space canvas at the screen's edge (a base's health above a base half off the screen)
