@@ -58,6 +58,9 @@ public:
     void DrawText(std::string_view text, float x, float y, int pixelSize, const eng::Color& c,
                   FontFace face = FontFace::Regular);
 
+    // A buffer for callers that build a fan before filling it (FillFan copies what it is given).
+    [[nodiscard]] std::vector<SDL_FPoint>& PointScratch() { return points_; }
+
     // Cached entries, for tests of the cache's bound.
     [[nodiscard]] size_t cachedTexts() const { return texts_.size(); }
 
@@ -94,6 +97,7 @@ private:
     std::unordered_map<std::string, CachedText> texts_;
     std::unordered_map<uint32_t, CachedPicture> pictures_;  // key: the texture's instance id
     std::vector<SDL_Vertex> vertices_;  // scratch
+    std::vector<SDL_FPoint> points_;    // the callers' scratch
     std::string key_;                   // scratch
 };
 

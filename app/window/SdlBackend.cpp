@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/window/Figure.h"
 #include "app/window/Fill.h"
 #include "app/window/Painter.h"
+#include "app/window/Palette.h"
+#include "app/window/Shapes.h"
 #include "engine/app/Screen.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +21,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
@@ -31,14 +36,6 @@ using eng::Color;
 using eng::Vector2;
 using eng::Vector3;
 
-Color Darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
-
-// Black on light fills, white on dark ones.
-Color LabelColor(const Color& fill) {
-    const float luma = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
-    return luma > 0.55f ? Color{0.08f, 0.08f, 0.08f, 1.f} : Color{1.f, 1.f, 1.f, 1.f};
-}
-
 FontFace FaceOf(eng::FontStyle s) {
     switch (s) {
         case eng::FontStyle::Bold: return FontFace::Bold;
@@ -49,13 +46,23 @@ FontFace FaceOf(eng::FontStyle s) {
     return FontFace::Regular;
 }
 
-// The name of the animation playing on track 0 of a skeleton on the object, null when none.
-// A skeleton without data is left alone (asking its state would report it).
-const std::string* AnimationName(const eng::GameObject& go) {
+// The skeleton playing on the object, null when none plays (one without data is left alone:
+// asking its state would report it).
+eng::SkeletonAnimation* PlayingSkeleton(const eng::GameObject& go) {
     auto* skeleton = go.GetComponent<eng::SkeletonAnimation>();
     if (skeleton == nullptr || !skeleton->isActiveAndEnabled() || !skeleton->skeletonData) return nullptr;
-    const eng::TrackEntry* entry = skeleton->state().GetCurrent(0);
-    return entry != nullptr ? &entry->Animation().name : nullptr;
+    return skeleton;
+}
+
+// How far through its first playing clip an effect is.
+float ClipPhase(const eng::AnimationState& state) {
+    for (int track = 0; track < state.trackCount(); ++track) {
+        if (const eng::TrackEntry* e = state.GetCurrent(track)) {
+            const float d = e->Animation().duration;
+            return d > 0.f ? std::clamp(e->AnimationTime() / d, 0.f, 1.f) : 1.f;
+        }
+    }
+    return 0.f;
 }
 
 }  // namespace
@@ -128,11 +135,6 @@ Picture SdlBackend::ReadPixels() const {
 
 SdlBackend::Point SdlBackend::ToOutput(Vector2 s) const { return {s.x * scaleX_, (screenHeight_ - s.y) * scaleY_}; }
 
-// 11 pixels on a 960-pixel-high window, in proportion on others.
-int SdlBackend::LabelSize() const {
-    return std::max(9, static_cast<int>(std::lround(11.f * static_cast<float>(outH_) / 960.f)));
-}
-
 void SdlBackend::ClipTo(const eng::Rect& r, bool& empty) {
     const Point a = ToOutput({r.xMin(), r.yMax()});
     const Point b = ToOutput({r.xMax(), r.yMin()});
@@ -182,59 +184,78 @@ void SdlBackend::EndCamera(const eng::Camera& camera) {
     painter_->SetClip(nullptr);
 }
 
+const Palette& SdlBackend::palette() {
+    if (!paletteTried_) {
+        paletteTried_ = true;
+        palette_ = eng::Resources::LoadRequired<Palette>(kPalettePath);
+    }
+    static const Palette kDefaults;  // constant: the colours of a palette that failed to load
+    return palette_ ? *palette_.Get() : kDefaults;
+}
+
+FigureInks SdlBackend::InksFor(const Color& fill, int layer) {
+    const Palette& p = palette();
+    FigureInks inks{fill, Shade(fill, 0.5f), p.skin, p.metal, p.wood, p.dark, p.flash};
+    if (const Palette::Side* side = p.SideOfLayer(layer)) {
+        inks.body = side->body.WithAlpha(side->body.a * fill.a);
+        inks.trim = side->trim.WithAlpha(side->trim.a * fill.a);
+    }
+    return inks;
+}
+
 void SdlBackend::DrawSprite(const eng::Camera& camera, const eng::SpriteRenderer& r) {
     const eng::Sprite* sprite = r.sprite.Get();
     if (sprite == nullptr || cameraHidden_) return;
     const Color fill = r.drawColor();
+    if (fill.a <= 0.f) return;
     const eng::Transform& t = r.transform();
-    const float hx = sprite->size.x * 0.5f, hy = sprite->size.y * 0.5f;
-    auto place = [&](float x, float y, SDL_FPoint& out) {
+    bool visible = true;
+    auto place = [&](float x, float y) {
         const Vector3 s = camera.WorldToScreenPoint(t.TransformPoint({x, y, 0.f}));
+        visible = visible && (camera.orthographic || s.z > 0.f);
         const Point p = ToOutput({s.x, s.y});
-        out = {p.x, p.y};
-        return camera.orthographic || s.z > 0.f;
+        return SDL_FPoint{p.x, p.y};
     };
-    SDL_FPoint q[4];
-    if (!place(-hx, -hy, q[0]) || !place(hx, -hy, q[1]) || !place(hx, hy, q[2]) || !place(-hx, hy, q[3])) return;
-    painter_->FillQuad(q, fill);
+    // The object's own plane on the output: exact for an orthographic camera, and near enough
+    // through a perspective one for the few sprites it sees.
+    ShapeFrame local{place(0.f, 0.f), {}, {}};
+    const SDL_FPoint ex = place(1.f, 0.f), ey = place(0.f, 1.f);
+    if (!visible) return;
+    local.ux = {ex.x - local.origin.x, ex.y - local.origin.y};
+    local.uy = {ey.x - local.origin.x, ey.y - local.origin.y};
+    if (r.flipX) local.ux = {-local.ux.x, -local.ux.y};
+    if (r.flipY) local.uy = {-local.uy.x, -local.uy.y};
 
-    // The notch sits in the picture's top-front corner, so a flip shows which way it faces.
-    const float fx = r.flipX ? -1.f : 1.f, fy = r.flipY ? -1.f : 1.f;
-    // A fraction of a small sprite, a fixed few pixels of a large one (a background).
-    const float pixelsPerUnit = std::hypot(q[1].x - q[0].x, q[1].y - q[0].y) / std::max(2.f * hx, 1e-6f);
-    const float m = std::min(0.4f * std::min(2.f * hx, 2.f * hy),
-                             static_cast<float>(2 * LabelSize()) / std::max(pixelsPerUnit, 1e-6f));
-    SDL_FPoint notch[3];
-    place(fx * hx, fy * hy, notch[0]);
-    place(fx * (hx - m), fy * hy, notch[1]);
-    place(fx * hx, fy * (hy - m), notch[2]);
-    painter_->FillFan(notch, Darker(fill, 0.5f));
+    const eng::GameObject& go = r.gameObject();
+    eng::SkeletonAnimation* skeleton = PlayingSkeleton(go);
+    FigureMotion motion;
+    if (skeleton != nullptr) motion = FigureMotionOf(skeleton->state());
 
-    const float x0 = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), x1 = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
-    const float y0 = std::min({q[0].y, q[1].y, q[2].y, q[3].y}), y1 = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
-    if (const std::string* animation = AnimationName(r.gameObject()); animation != nullptr && !animation->empty()) {
-        // Units are small: their animation goes under them, where it always fits.
-        DrawLabel(*animation, (x0 + x1) * 0.5f, y1 + 1.f, 0.f, 0.f, Color::black());
-    } else if (fill.a > 0.f) {
-        // At the top, where a background's name stays out of the play.
-        DrawLabel(sprite->name, (x0 + x1) * 0.5f, y0 + 2.f, x1 - x0 - 2.f, y1 - y0 - 2.f, fill);
-    }
-}
-
-void SdlBackend::DrawLabel(const std::string& text, float centreX, float top, float maxWidth, float maxHeight,
-                           const Color& fill) {
-    if (text.empty()) return;
-    const int px = LabelSize();
-    const Vector2 size = painter_->MeasureText(text, px);
-    if (size.x <= 0.f) return;
-    if (maxWidth > 0.f && (size.x > maxWidth || size.y > maxHeight)) return;
-    if (maxWidth <= 0.f) {
-        // Outside any box: on a dark plate, readable over whatever is below.
-        painter_->FillRect({centreX - size.x * 0.5f - 2.f, top, size.x + 4.f, size.y}, {0.f, 0.f, 0.f, 0.55f});
-        painter_->DrawText(text, centreX - size.x * 0.5f, top, px, Color::white());
+    if (sprite->shape == eng::SpriteShape::Figure) {
+        if (skeleton != nullptr && skeleton->skeleton() != nullptr) FigurePartsOf(*skeleton->skeleton(), parts_);
+        else FigurePartsFromData(*sprite);
+        // A little taller than the unit's box, so that a crowd on the lane reads as people.
+        PaintFigure(*painter_, local, parts_, InksFor(fill, go.layer), motion, 1.5f);
         return;
     }
-    painter_->DrawText(text, centreX - size.x * 0.5f, top, px, LabelColor(fill));
+    // Other shapes show a hit as a flash and a death as a fade; effects run through their clip.
+    Color tinted = fill;
+    if (motion.flash > 0.f) {
+        const float k = 0.7f * motion.flash;
+        tinted = {fill.r + (1.f - fill.r) * k, fill.g + (1.f - fill.g) * k, fill.b + (1.f - fill.b) * k, fill.a};
+    }
+    tinted.a *= motion.alpha;
+    ShapeMotion sm{skeleton != nullptr ? ClipPhase(skeleton->state()) : 0.f, eng::Time::time()};
+    // What stands on a side's layer (a base, a projectile) is outlined in the side's colour.
+    if (const Palette::Side* side = palette().SideOfLayer(go.layer)) sm.outline = side->body;
+    PaintShape(*painter_, *sprite, local.Sub(0.f, 0.f, sprite->size.x, sprite->size.y), tinted, sm);
+}
+
+void SdlBackend::FigurePartsFromData(const eng::Sprite& sprite) {
+    const eng::SkeletonData* data = nullptr;
+    if (!sprite.skeleton.empty()) data = eng::Resources::Load<eng::SkeletonData>(sprite.skeleton).Get();
+    static const eng::SkeletonData kNoBones;  // constant: a plain body and head
+    FigurePartsOf(data != nullptr ? *data : kNoBones, parts_);
 }
 
 void SdlBackend::DrawMesh(const eng::Camera& camera, const eng::Renderer& r) {
@@ -393,8 +414,32 @@ bool SdlBackend::InFrontOfCamera(const eng::Canvas& root, const eng::RectTransfo
 
 // ---- the UI tree ----------------------------------------------------------------------------
 
+float SdlBackend::ShiftInside(const eng::Canvas& root) {
+    // A canvas's graphics come one after another in the draw list: worked out once for them.
+    if (shiftCanvas_ == &root) return shift_;
+    float dx = 0.f;
+    if (const auto* rt = dynamic_cast<const eng::RectTransform*>(&root.transform())) {
+        const eng::Rect r = rt->rect();
+        float x0 = 1e30f, x1 = -1e30f;
+        for (const Vector2 corner : {Vector2{r.xMin(), r.yMin()}, Vector2{r.xMax(), r.yMax()}}) {
+            const float x = ToOutput(root.WorldToScreen(rt->TransformPoint({corner.x, corner.y, 0.f}))).x;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+        }
+        const float width = static_cast<float>(outW_);
+        // Wider than the screen: centred; else moved in by what hangs over an edge.
+        if (x1 - x0 >= width) dx = (width - x0 - x1) * 0.5f;
+        else if (x0 < 0.f) dx = -x0;
+        else if (x1 > width) dx = width - x1;
+    }
+    shiftCanvas_ = &root;
+    shift_ = dx;
+    return dx;
+}
+
 void SdlBackend::DrawUI() {
     eng::Canvas::ForceUpdateCanvases();
+    shiftCanvas_ = nullptr;
     for (const eng::UiDrawItem& item : eng::CanvasSystem::Get().DrawList()) {
         if (!item.visible) continue;
         eng::Graphic* g = item.graphic;
@@ -410,10 +455,11 @@ void SdlBackend::DrawUI() {
         else painter_->SetClip(nullptr);
         if (empty) continue;
 
+        const float shift = root->renderMode() == eng::RenderMode::WorldSpace ? ShiftInside(*root) : 0.f;
         // Local points of the rectangle (relative to its pivot) in output pixels.
         auto place = [&](float x, float y) {
             const Point p = ToOutput(root->WorldToScreen(rt->TransformPoint({x, y, 0.f})));
-            return SDL_FPoint{p.x, p.y};
+            return SDL_FPoint{p.x + shift, p.y};
         };
 
         if (auto* text = dynamic_cast<const eng::Text*>(g)) {
@@ -466,6 +512,8 @@ void SdlBackend::DrawUI() {
                 fan_.clear();
                 for (Vector2 u : unitFan_) fan_.push_back(place(r.x + u.x * r.width, r.y + u.y * r.height));
                 painter_->FillFan(fan_, color);
+            } else if (const eng::Sprite* s = image->overrideSprite().Get(); s != nullptr && s->shape != eng::SpriteShape::Rect) {
+                PaintImageShape(*s, r, place, color);
             } else {
                 SDL_FPoint q[4] = {place(r.xMin(), r.yMax()), place(r.xMax(), r.yMax()), place(r.xMax(), r.yMin()),
                                    place(r.xMin(), r.yMin())};
@@ -484,6 +532,29 @@ void SdlBackend::DrawUI() {
         painter_->FillQuad(q, color);
     }
     painter_->SetClip(nullptr);
+}
+
+template <class Place>
+void SdlBackend::PaintImageShape(const eng::Sprite& sprite, const eng::Rect& r, const Place& place, const Color& color) {
+    const float cx = r.x + r.width * 0.5f, cy = r.y + r.height * 0.5f;
+    float w = r.width, h = r.height;
+    // Panels stretch to their rectangle; a picture of a thing keeps its sprite's proportions.
+    const bool stretches = sprite.shape == eng::SpriteShape::Rounded || sprite.shape == eng::SpriteShape::Card ||
+                           sprite.shape == eng::SpriteShape::Backdrop || sprite.shape == eng::SpriteShape::Graveyard;
+    if (!stretches && sprite.size.x > 0.f && sprite.size.y > 0.f && w > 0.f && h > 0.f) {
+        const float aspect = sprite.size.x / sprite.size.y;
+        if (w / h > aspect) w = h * aspect;
+        else h = w / aspect;
+    }
+    const SDL_FPoint o = place(cx, cy), ex = place(cx + w, cy), ey = place(cx, cy + h);
+    const ShapeFrame box{o, {ex.x - o.x, ex.y - o.y}, {ey.x - o.x, ey.y - o.y}};
+    if (sprite.shape == eng::SpriteShape::Figure) {
+        FigurePartsFromData(sprite);
+        const float sx = sprite.size.x > 0.f ? 1.f / sprite.size.x : 1.f, sy = sprite.size.y > 0.f ? 1.f / sprite.size.y : 1.f;
+        PaintFigure(*painter_, box.Sub(0.f, 0.f, sx, sy), parts_, InksFor(color, -1), {});
+        return;
+    }
+    PaintShape(*painter_, sprite, box, color, {0.f, eng::Time::unscaledTime()});
 }
 
 void SdlBackend::EndFrame() {

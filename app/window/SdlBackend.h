@@ -1,9 +1,13 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/window/Figure.h"
+#include "app/window/Palette.h"
 #include "app/window/Picture.h"
+#include "engine/core/Object.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -14,6 +18,7 @@
 namespace eng {
 class Canvas;
 class RectTransform;
+struct Sprite;
 }  // namespace eng
 
 struct SDL_FPoint;
@@ -26,12 +31,15 @@ namespace gorran::window {
 class Painter;
 
 // Draws the engine's frames with SDL2, as a person needs to see them to play: the world
-// through each camera (sprites as filled boxes in their colour and size, a notch in the
-// top-front corner showing the flip, their name in small text when it fits; skeletons with the
-// name of their current animation; particle systems as a few dots), then the UI tree (images
-// with colour, alpha and fill, texts in DejaVu Sans, masks clipping, canvas groups fading,
-// world-space canvases only where they stand in front of their camera), then the
-// immediate-mode GUI.
+// through each camera (each sprite as the shape its asset names, in its box, mirrored with its
+// object or its flip; a sprite of shape "figure" on an object with a skeleton as the figure of
+// that skeleton's bones, in the colours of its layer's side from the palette, its clips shown
+// as motion; what stands on a side's layer outlined in the side's colour; an effect's shape
+// run through its clip; particle systems as a few dots), then the UI tree (images with colour,
+// alpha and fill, their sprite's shape kept in proportion inside the rectangle; texts in
+// DejaVu Sans, masks clipping, canvas groups fading, world-space canvases only where they
+// stand in front of their camera, moved in whole where one hangs over the screen's side),
+// then the immediate-mode GUI. No name of a sprite or an animation is ever written.
 //
 // Models are solids, through the camera's WorldToScreenPoint: a box is drawn from its eight
 // oriented corners, each face that turns towards the camera flat-shaded by one fixed light; a
@@ -89,8 +97,16 @@ private:
     [[nodiscard]] Point ToOutput(eng::Vector2 screen) const;
     // The screen rectangle in renderer pixels, rounded out to whole pixels.
     void ClipTo(const eng::Rect& screenRect, bool& empty);
-    void DrawLabel(const std::string& text, float centreX, float top, float maxWidth, float maxHeight,
-                   const eng::Color& fill);
+    // The content's palette, read at the first use (its defaults when it cannot be read).
+    [[nodiscard]] const Palette& palette();
+    // A figure's colours: its side's where its layer has one, else its sprite's fill.
+    [[nodiscard]] FigureInks InksFor(const eng::Color& fill, int layer);
+    // parts_ from the skeleton the sprite names; a plain body and head when it names none.
+    void FigurePartsFromData(const eng::Sprite& sprite);
+    // A menu image's sprite drawn as its shape inside the rectangle `r` (local units, placed
+    // on the output by `place`).
+    template <class Place>
+    void PaintImageShape(const eng::Sprite& sprite, const eng::Rect& r, const Place& place, const eng::Color& color);
 
     // One model or particle system of the camera being drawn, waiting for its turn.
     struct WorldItem {
@@ -105,9 +121,11 @@ private:
     void PaintBox(const eng::Camera& camera, const eng::Renderer& renderer, const eng::Bounds& local, const eng::Color& fill);
     void PaintSphere(const eng::Camera& camera, const eng::Vector3& centre, float radius, const eng::Color& fill);
     void PaintParticles(const eng::Camera& camera, const eng::ParticleSystem& system);
+    // How far a world-space canvas is moved sideways so that it lies wholly on the screen (a
+    // base's health at the screen's edge): 0 for one that does.
+    [[nodiscard]] float ShiftInside(const eng::Canvas& root);
     // Whether a world-space canvas's graphic stands in front of the camera it is seen through.
     [[nodiscard]] bool InFrontOfCamera(const eng::Canvas& root, const eng::RectTransform& rect) const;
-    [[nodiscard]] int LabelSize() const;
 
     SDL_Window* window_ = nullptr;    // owned
     SDL_Surface* surface_ = nullptr;  // owned (offscreen)
@@ -127,6 +145,11 @@ private:
     std::vector<eng::Vector2> unitFan_;  // scratch
     std::vector<SDL_FPoint> fan_;        // scratch
     std::vector<WorldItem> world_;       // the camera's models, collected until EndCamera
+    std::vector<FigurePart> parts_;      // scratch
+    const eng::Canvas* shiftCanvas_ = nullptr;  // the world-space canvas shift_ was worked out for
+    float shift_ = 0.f;
+    eng::Ref<Palette> palette_;
+    bool paletteTried_ = false;
 };
 
 }  // namespace gorran::window

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "engine/util/JsonReader.h"
 
@@ -43,6 +44,37 @@ Color ColorFromJson(const nlohmann::json& j) {
     return c;
 }
 
+namespace {
+
+constexpr std::array<std::pair<std::string_view, SpriteShape>, 29> kShapes{{
+    {"rect", SpriteShape::Rect},         {"rounded", SpriteShape::Rounded},     {"circle", SpriteShape::Circle},
+    {"diamond", SpriteShape::Diamond},   {"tower", SpriteShape::Tower},         {"wall", SpriteShape::Wall},
+    {"figure", SpriteShape::Figure},     {"coin", SpriteShape::Coin},           {"gem", SpriteShape::Gem},
+    {"drop", SpriteShape::Drop},         {"heart", SpriteShape::Heart},         {"arrow", SpriteShape::Arrow},
+    {"star", SpriteShape::Star},         {"shell", SpriteShape::Shell},         {"bullet", SpriteShape::Bullet},
+    {"flame", SpriteShape::Flame},       {"burst", SpriteShape::Burst},         {"smoke", SpriteShape::Smoke},
+    {"wheel", SpriteShape::Wheel},       {"backdrop", SpriteShape::Backdrop},   {"graveyard", SpriteShape::Graveyard},
+    {"card", SpriteShape::Card},         {"shield", SpriteShape::Shield},       {"sword", SpriteShape::Sword},
+    {"key", SpriteShape::Key},           {"lock", SpriteShape::Lock},           {"food", SpriteShape::Food},
+    {"missile", SpriteShape::Missile},   {"pointer", SpriteShape::Pointer},
+}};
+
+}  // namespace
+
+std::string_view SpriteShapeName(SpriteShape shape) {
+    for (const auto& [name, s] : kShapes) {
+        if (s == shape) return name;
+    }
+    return "rect";
+}
+
+std::optional<SpriteShape> SpriteShapeFromName(std::string_view name) {
+    for (const auto& [n, s] : kShapes) {
+        if (n == name) return s;
+    }
+    return std::nullopt;
+}
+
 void from_json(const nlohmann::json& j, Sprite& sprite) {
     // As strict as the game's own data assets: an object of known fields only.
     json::Reader r(j);
@@ -58,6 +90,30 @@ void from_json(const nlohmann::json& j, Sprite& sprite) {
         if (!(v > 0.f)) json::FailValue(*ppu, "pixelsPerUnit must be positive");
         sprite.pixelsPerUnit = v;
     }
+    if (const Json* shape = r.Field("shape")) {
+        if (!shape->is_string()) json::FailType(*shape, "a shape's name");
+        const std::string& name = shape->get_ref<const std::string&>();
+        const std::optional<SpriteShape> known = SpriteShapeFromName(name);
+        if (!known) json::FailValue(*shape, "unknown shape \"" + name + "\"");
+        sprite.shape = *known;
+    }
+    if (const Json* outline = r.Field("outline")) sprite.outline = ColorFromJson(*outline);
+    if (const Json* glyph = r.Field("glyph")) {
+        std::string text;
+        json::Read(*glyph, text);
+        if (text.size() > Sprite::kMaxGlyphBytes)
+            json::FailValue(*glyph, "at most " + std::to_string(Sprite::kMaxGlyphBytes) + " bytes, got " +
+                                        std::to_string(text.size()));
+        sprite.glyph = std::move(text);
+    }
+    if (const Json* segments = r.Field("segments")) {
+        if (!segments->is_array()) json::FailType(*segments, "a list of colours");
+        if (segments->size() > Sprite::kMaxSegments)
+            json::FailValue(*segments, "at most " + std::to_string(Sprite::kMaxSegments) + " colours");
+        sprite.segments.clear();
+        for (const Json& c : *segments) sprite.segments.push_back(ColorFromJson(c));
+    }
+    r("skeleton", sprite.skeleton);
     r.Finish();
 }
 
