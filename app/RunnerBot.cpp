@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "app/BotKit.h"
 #include "content/drive/BotRoutine.h"
+#include "content/drive/CasualMenus.h"
+#include "content/drive/Taps.h"
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/RunnerSceneParts.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -19,6 +20,7 @@ namespace gorran {
 
 using namespace VosselCore::CasualGame;
 using namespace bot;
+using namespace content::drive;
 using VosselCore::PlayerProfile;
 
 int bot::Coins() { return PlayerProfile::instance().Coin(); }
@@ -157,7 +159,7 @@ eng::Routine RunnerBot::OpenShop(Shop::ShopUI*& menu) {
 
 eng::Routine RunnerBot::BuySkin(Shop::ShopSkin_Item& cell) {
     bool tapped = false;
-    co_await TapOn(FindChild(cell.gameObject(), "Buy"), tapped);
+    co_await TapOn(FindChild(cell.gameObject(), "Buy", true), tapped);
     if (!tapped) {
         Fail("the skin's Buy could not be tapped");
         co_return;

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
-#include "app/BotKit.h"
+#include "content/drive/BotRoutine.h"
+#include "content/drive/CasualMenus.h"
+#include "content/drive/Taps.h"
 #include "app/RunnerPilot.h"
 #include "framework/data/GameDataHolder.h"
 #include "framework/save/PlayerProfile.h"
@@ -13,6 +15,7 @@ namespace gorran {
 
 using namespace VosselCore::CasualGame;
 using namespace bot;
+using namespace content::drive;
 using VosselCore::PlayerProfile;
 
 void RunnerLevels::Start() { StartBot(Play()); }

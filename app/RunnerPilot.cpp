@@ -5,7 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "app/BotKit.h"
+#include "content/drive/BotRoutine.h"
+#include "content/drive/CasualMenus.h"
+#include "content/drive/Taps.h"
 #include "content/scenes/RunnerHud.h"
 #include "content/scenes/RunnerLevel.h"
 #include "content/scenes/RunnerSceneParts.h"
@@ -24,7 +26,7 @@ namespace {
 using content::runner::Track;
 using Lanekit::Runner::PlayerController;
 using VosselCore::CasualGame::UI::eMenuName;
-using namespace bot;
+using namespace content::drive;
 
 // Places across the lane the rule weighs: every 0.05 from one edge of the lane to the other.
 constexpr int kPlaces = 41;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/BotKit.h"
+#include "content/drive/BotRoutine.h"
+#include "content/drive/CasualMenus.h"
+#include "content/drive/Taps.h"
 #include "app/RunnerPilot.h"
 #include "content/scenes/RunnerSceneParts.h"
 #include "engine/core/Engine.h"
@@ -26,6 +28,7 @@ using namespace VosselCore::CasualGame;
 using VosselCore::PlayerProfile;
 
 using namespace bot;
+using namespace content::drive;
 
 std::vector<int> OwnedSkins() {
     std::vector<int> owned;
@@ -192,7 +195,7 @@ eng::Routine RunnerTour::Achievements(int day) {
     } else {
         const int id = cell->achieData->ID();
         for (int taps = 0; taps < 30 && !controller.CanClaim(id); ++taps) {
-            co_await TapOn(FindChild(cell->gameObject(), "PlusOne"), tapped);
+            co_await TapOn(FindChild(cell->gameObject(), "PlusOne", true), tapped);
             if (!tapped) {
                 Fail("an achievement's +1 could not be tapped");
                 co_return;
@@ -203,7 +206,7 @@ eng::Routine RunnerTour::Achievements(int day) {
         const std::string progress = std::to_string(PlayerProfile::instance().GetAchievementProgress(id)) + "/" +
                                      std::to_string(next ? next->threshold : 0);
         const int before = Coins();
-        co_await TapOn(FindChild(cell->gameObject(), "Claim"), tapped);
+        co_await TapOn(FindChild(cell->gameObject(), "Claim", true), tapped);
         if (!tapped) {
             Fail("an achievement's Claim could not be tapped");
             co_return;

@@ -16,7 +16,11 @@ namespace content::drive {
 // is inactive or something else lies on top there.
 bool Tap(eng::GameObject& obj);
 
-// The first object of that name below `root`, depth first; inactive ones only when asked.
+// The first object of that name below `root`, depth first, among what is on show: an inactive
+// object and everything below it are passed over, as a finger cannot reach them. With
+// `includeInactive` they are searched too, for a caller that reads a control before it shows
+// (a tap on it still refuses while it is hidden). This is the one search the bots, the screen
+// routes and the tests use.
 [[nodiscard]] eng::GameObject* FindChild(eng::GameObject& root, std::string_view name, bool includeInactive = false);
 // The same along a path of names ("Body/Tabs/EvolutionTab"), each found below the previous.
 [[nodiscard]] eng::GameObject* FindPath(eng::GameObject& root, std::string_view path, bool includeInactive = false);
