@@ -1,4 +1,4 @@
-#include "app/RunnerTour.h"
+#include "content/drive/RunnerTour.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include "content/drive/BotRoutine.h"
 #include "content/drive/CasualMenus.h"
 #include "content/drive/Taps.h"
-#include "app/RunnerPilot.h"
+#include "content/drive/RunnerPilot.h"
 #include "content/scenes/RunnerSceneParts.h"
 #include "engine/core/Engine.h"
 #include "engine/time/Time.h"
@@ -21,14 +21,13 @@
 #include "framework/spin/LuckySpin.h"
 #include "framework/ui/UIController.h"
 
-namespace gorran {
+namespace content::drive {
 namespace {
 
 using namespace VosselCore::CasualGame;
 using VosselCore::PlayerProfile;
 
 using namespace bot;
-using namespace content::drive;
 
 std::vector<int> OwnedSkins() {
     std::vector<int> owned;
@@ -308,4 +307,4 @@ eng::Routine RunnerTour::SuperPack(int day) {
     co_await WaitFor([] { return !Shown(eMenuName::SuperPack); }, 1.f, ok);
 }
 
-}  // namespace gorran
+}  // namespace content::drive

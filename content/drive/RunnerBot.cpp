@@ -1,4 +1,4 @@
-#include "app/RunnerBot.h"
+#include "content/drive/RunnerBot.h"
 
 #include <algorithm>
 
@@ -16,11 +16,10 @@
 #include "framework/ui/UIController.h"
 #include "sdk/overlay/SdkOverlay.h"
 
-namespace gorran {
+namespace content::drive {
 
 using namespace VosselCore::CasualGame;
 using namespace bot;
-using namespace content::drive;
 using VosselCore::PlayerProfile;
 
 int bot::Coins() { return PlayerProfile::instance().Coin(); }
@@ -168,4 +167,4 @@ eng::Routine RunnerBot::BuySkin(Shop::ShopSkin_Item& cell) {
     co_await ClaimPopup();
 }
 
-}  // namespace gorran
+}  // namespace content::drive

@@ -1,18 +1,22 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/BotSteps.h"
+#include "content/drive/BotSteps.h"
 
 #include "engine/util/BigInteger.h"
 
-namespace gorran {
+namespace content::drive {
 
 struct AutopilotDef {
     int battles = 3;
     // A battle that has no verdict after this much game time stops the run.
     float maxBattleSeconds = 900.f;
+    // Where the lines of the menu steps go as soon as they are made.
+    std::function<void(const std::string&)> print;
 };
 
 struct BattleReport {
@@ -55,7 +59,10 @@ struct AdTally {
 // bot waited for: "stuck at the battle screen's Fight for 60 s".
 class Autopilot {
 public:
-    explicit Autopilot(AutopilotDef def) : def_(def), steps_(MenuSteps()), prompt_(RatingPromptStep()) {}
+    explicit Autopilot(AutopilotDef def) : def_(std::move(def)), steps_(MenuSteps()), prompt_(RatingPromptStep()) {
+        for (auto& step : steps_) step->print = def_.print;
+        prompt_->print = def_.print;
+    }
 
     // Looks at the scene and queues at most one tap for the next frame.
     void BeforeFrame();
@@ -122,4 +129,4 @@ private:
 std::string FormatReport(int index, const BattleReport& r);
 std::string FormatTally(const AdTally& t);
 
-}  // namespace gorran
+}  // namespace content::drive

@@ -1,4 +1,4 @@
-#include "app/Autopilot.h"
+#include "content/drive/Autopilot.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,7 +28,7 @@
 #include "services/AdnetBridge.h"
 #include "services/AdsAdnetManager.h"
 
-namespace gorran {
+namespace content::drive {
 namespace {
 
 constexpr float kSummonInterval = 0.5f;
@@ -47,8 +47,6 @@ AdsAdnetManager* Ads() {
     return bridge != nullptr ? bridge->adsAdnet.Get() : nullptr;
 }
 
-using content::drive::FindChild;
-using content::drive::Tap;
 
 ResultPopup* ShownResult(UIManager& ui) {
     for (ResultPopup* p : {static_cast<ResultPopup*>(ui.winPopup.Get()), static_cast<ResultPopup*>(ui.losePopup.Get())}) {
@@ -357,4 +355,4 @@ std::string FormatTally(const AdTally& t) {
     return line;
 }
 
-}  // namespace gorran
+}  // namespace content::drive

@@ -1,4 +1,4 @@
-#include "app/EndCardBot.h"
+#include "content/drive/EndCardBot.h"
 
 #include <cstdio>
 
@@ -11,7 +11,7 @@
 #include "engine/time/Time.h"
 #include "runner/endcard/EndCardController.h"
 
-namespace gorran {
+namespace content::drive {
 namespace {
 
 std::string ScreenText() {
@@ -104,4 +104,4 @@ eng::Routine EndCardBot::Watch() {
     finished_ = true;
 }
 
-}  // namespace gorran
+}  // namespace content::drive

@@ -1,4 +1,4 @@
-#include "app/RunnerPilot.h"
+#include "content/drive/RunnerPilot.h"
 
 #include <algorithm>
 #include <vector>
@@ -20,13 +20,12 @@
 #include "runner/runner/PlayerController.h"
 #include "runner/runner/Spawnable.h"
 
-namespace gorran::pilot {
+namespace content::drive::pilot {
 namespace {
 
 using content::runner::Track;
 using Lanekit::Runner::PlayerController;
 using VosselCore::CasualGame::UI::eMenuName;
-using namespace content::drive;
 
 // Places across the lane the rule weighs: every 0.05 from one edge of the lane to the other.
 constexpr int kPlaces = 41;
@@ -180,4 +179,4 @@ eng::Routine PlayRun(RunOutcome& outcome, std::string& problem) {
     if (!ok) problem = "Continue did not lead back to the main menu";
 }
 
-}  // namespace gorran::pilot
+}  // namespace content::drive::pilot
