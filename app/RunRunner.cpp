@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/Options.h"
 #include "content/drive/RunnerLevels.h"
@@ -131,7 +132,11 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         std::fprintf(stderr, "gorran: --levels and --days exclude each other (one bot at a time)\n");
         return false;
     }
-    return VisitsFitTheCalendar(o);
+    if (!VisitsFitTheCalendar(o)) return false;
+    if (o.screenshot.empty()) return true;
+    std::vector<options::RunFile> used = options::StoreFiles(o.prefs.empty() ? eng::DefaultPrefsPath().string() : o.prefs);
+    if (!o.sdk.empty()) used.push_back({"the --sdk file", o.sdk});
+    return options::CheckOutputs({{"--screenshot", o.screenshot}}, used);
 }
 
 // The bot on an object of its own that survives its visits' scene loads.

@@ -65,12 +65,10 @@ void Autopilot::ReportConsent() {
     if (ads.initializeRequestedAt() < 0.0) return;
     consentReported_ = true;
     const sdk::ConsentService& consent = sdk::ConsentService::Get();
-    const auto& calls = sdk::SdkHost::Get().calls();
-    std::string form = "no form";
-    for (const std::string& c : calls) {
-        if (c == "consent.form accepted") form = "form accepted";
-        if (c == "consent.form declined") form = "form declined";
-    }
+    const sdk::SdkHost& host = sdk::SdkHost::Get();
+    const uint64_t accepted = host.LatestCall("consent.form accepted");
+    const uint64_t declined = host.LatestCall("consent.form declined");
+    const std::string form = accepted == declined ? "no form" : accepted > declined ? "form accepted" : "form declined";
     char line[160];
     std::snprintf(line, sizeof line, "consent · region %s · %s · ads start at %.1f s", consent.inEea() ? "EEA" : "other",
                   form.c_str(), ads.initializeRequestedAt());
@@ -108,10 +106,8 @@ AdTally Autopilot::Tally() const {
         t.interstitials = ads->interstitialsShown;
         t.appOpen = ads->appOpenShown;
     }
-    for (const sdk::EventRecord& e : sdk::SdkHost::Get().events()) {
-        ++t.events;
-        if (e.sent) ++t.sent;
-    }
+    t.events = static_cast<int>(sdk::SdkHost::Get().eventCount());
+    t.sent = static_cast<int>(sdk::SdkHost::Get().sentCount());
     return t;
 }
 
