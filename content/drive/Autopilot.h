@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/drive/BotRoutine.h"
 #include "content/drive/BotSteps.h"
 
 #include "engine/util/BigInteger.h"
@@ -91,28 +92,28 @@ private:
     bool ClosingPrompt();
     // When the wait for `what`, begun at `since`, has outlasted `seconds`: stops the run with
     // it named, and true.
-    bool GaveUp(const std::string& what, float since, float seconds);
+    bool GaveUp(const std::string& what, const Patience& wait, float seconds);
 
     AutopilotDef def_;
     std::vector<std::unique_ptr<BotStep>> steps_;
     size_t step_ = 0;         // the menu step under way, or the next to ask
     bool stepRunning_ = false;
-    float stepStart_ = 0.f;
+    Patience stepWait_;
     std::unique_ptr<BotStep> prompt_;
     bool promptRunning_ = false;
-    float promptStart_ = 0.f;
-    // The start of each wait between the steps and battles, -1 while the bot is not waiting.
-    float sceneSince_ = -1.f;     // for the scene "Main"
-    float servicesSince_ = -1.f;  // for the services' screen to go
-    float fightSince_ = -1.f;     // for a Fight that starts a battle, once the steps are done
-    float reloadSince_ = -1.f;    // for the menu after the result
+    Patience promptWait_;
+    // The waits between the steps and battles, stopped while the bot is not waiting.
+    Patience scene_;     // for the scene "Main"
+    Patience services_;  // for the services' screen to go
+    Patience fight_;     // for a Fight that starts a battle, once the steps are done
+    Patience reload_;    // for the menu after the result
     State state_ = State::Menu;
     std::vector<BattleReport> reports_;
     BattleReport current_;
     eng::BigInteger coinsBefore_;
     float battleStart_ = 0.f;
     float nextSummon_ = 0.f;
-    float resultSeen_ = -1.f;
+    Patience result_;  // since the result popup showed
     int lastFood_ = 0;
     bool finished_ = false;
     std::string problem_;

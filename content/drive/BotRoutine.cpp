@@ -27,6 +27,18 @@ eng::Routine Watched(eng::Routine body, std::string owner, std::function<void(co
     if (!ended && failed) failed(why);
 }
 
+void Patience::Begin() {
+    if (!running()) Restart();
+}
+
+void Patience::Restart() { since_ = eng::Time::time(); }
+
+float Patience::elapsed() const { return running() ? eng::Time::time() - since_ : 0.f; }
+
+std::string StuckAt(std::string_view what, float seconds) {
+    return "stuck at " + std::string(what) + " for " + std::to_string(static_cast<int>(seconds)) + " s";
+}
+
 eng::Routine WaitFor(std::function<bool()> done, float seconds, bool& ok) {
     const float until = eng::Time::time() + seconds;
     while (!(ok = done()) && eng::Time::time() < until) co_await eng::NextFrame{};
@@ -34,11 +46,10 @@ eng::Routine WaitFor(std::function<bool()> done, float seconds, bool& ok) {
 
 eng::Routine ClearServices() {
     sdk::SdkOverlay& overlay = sdk::SdkOverlay::Get();
-    const float since = eng::Time::time();
+    Patience wait;
+    wait.Begin();
     while (overlay.panelShown()) {
-        if (eng::Time::time() - since > kServicesPatience) {
-            throw GaveUp("stuck at the services' screen for " + std::to_string(static_cast<int>(kServicesPatience)) + " s");
-        }
+        if (wait.Outlasted(kServicesPatience)) throw GaveUp(StuckAt("the services' screen", kServicesPatience));
         // A player who agrees, watches, and buys what it asked for.
         for (const char* answer : {"Consent", "Close", "Buy", "Cancel"}) {
             if (eng::GameObject* button = overlay.ButtonObject(answer)) {

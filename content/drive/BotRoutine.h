@@ -2,6 +2,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
@@ -21,6 +22,28 @@ struct GaveUp : std::runtime_error {
 // Runs `body` to its end. When an exception ends it early, `failed` gets a line that says so:
 // a GaveUp's own text, else "Exception in routine of 'NAME': TEXT" (named after `owner`).
 [[nodiscard]] eng::Routine Watched(eng::Routine body, std::string owner, std::function<void(const std::string&)> failed);
+
+// The clock of one wait of a bot that looks once before each frame: it runs from Begin (or
+// Restart) until Stop, and the wait has outlasted its patience once it has run longer than that
+// many seconds of game time. A stopped clock never has.
+class Patience {
+public:
+    // Starts the clock unless it runs.
+    void Begin();
+    // Starts it afresh.
+    void Restart();
+    void Stop() { since_ = -1.f; }
+    [[nodiscard]] bool running() const { return since_ >= 0.f; }
+    // Seconds of game time since it started; 0 while it is stopped.
+    [[nodiscard]] float elapsed() const;
+    [[nodiscard]] bool Outlasted(float seconds) const { return running() && elapsed() > seconds; }
+
+private:
+    float since_ = -1.f;
+};
+
+// What a bot that gave up says: "stuck at the result popup for 30 s".
+[[nodiscard]] std::string StuckAt(std::string_view what, float seconds);
 
 inline constexpr float kMenuSettle = 0.35f;  // a popup's card has grown in by then
 inline constexpr int kTapFrames = 3;         // a tap is delivered, handled and its menu shown
