@@ -51,12 +51,7 @@ eng::Routine ClearServices() {
     while (overlay.panelShown()) {
         if (wait.Outlasted(kServicesPatience)) throw GaveUp(StuckAt("the services' screen", kServicesPatience));
         // A player who agrees, watches, and buys what it asked for.
-        for (const char* answer : {"Consent", "Close", "Buy", "Cancel"}) {
-            if (eng::GameObject* button = overlay.ButtonObject(answer)) {
-                Tap(*button);
-                break;
-            }
-        }
+        AnswerServicesScreen(Purchase::Buy);
         co_await eng::WaitFrames{3};
     }
 }
