@@ -72,8 +72,7 @@ void Autopilot::ReportConsent() {
     char line[160];
     std::snprintf(line, sizeof line, "consent · region %s · %s · ads start at %.1f s", consent.inEea() ? "EEA" : "other",
                   form.c_str(), ads.initializeRequestedAt());
-    std::printf("%s\n", line);
-    std::fflush(stdout);
+    Print(line);
 }
 
 std::string Autopilot::FollowAd(AdAsk& ask) {
@@ -170,8 +169,7 @@ void Autopilot::Look() {
                 auto* data = PlayerPersistentData::Instance();
                 current_.coinsBanked = data != nullptr ? data->CurrentCoin() - coinsBefore_ : eng::BigInteger();
                 reports_.push_back(current_);
-                std::printf("%s\n", FormatReport(static_cast<int>(reports_.size()), current_).c_str());
-                std::fflush(stdout);
+                Print(FormatReport(static_cast<int>(reports_.size()), current_));
                 if (static_cast<int>(reports_.size()) >= def_.battles) finished_ = true;
                 state_ = State::Menu;
                 step_ = 0;

@@ -16,7 +16,7 @@ struct AutopilotDef {
     int battles = 3;
     // A battle that has no verdict after this much game time stops the run.
     float maxBattleSeconds = 900.f;
-    // Where the lines of the menu steps go as soon as they are made.
+    // Where the bot's lines (the consent, each battle, each menu step) go as soon as they are made.
     std::function<void(const std::string&)> print;
 };
 
@@ -52,7 +52,7 @@ struct AdTally {
 // it waits a second, taps "x2 Coins (Ad)" and, unless the doubled coins are banked, Collect.
 // On the services' screen it answers the consent form with Consent and closes an ad as soon as
 // Close is offered (a purchase dialog it cancels). It only queues pointer events: the engine's
-// frame does the rest. Each line it prints goes to `out`.
+// frame does the rest. Each line it prints goes to `AutopilotDef::print`.
 //
 // Every wait has a patience in game time: a menu step its own, a battle maxBattleSeconds, and
 // the waits between (for the scene "Main", the services' screen, Fight, the result popup, the
@@ -93,6 +93,9 @@ private:
     // When the wait for `what`, begun at `since`, has outlasted `seconds`: stops the run with
     // it named, and true.
     bool GaveUp(const std::string& what, const Patience& wait, float seconds);
+    void Print(const std::string& line) const {
+        if (def_.print) def_.print(line);
+    }
 
     AutopilotDef def_;
     std::vector<std::unique_ptr<BotStep>> steps_;
