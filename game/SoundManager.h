@@ -6,8 +6,10 @@
 #include "game/SoundName.h"
 #include "engine/audio/AudioSource.h"
 
-// The run's sound desk; it survives scene loads. Requests are accepted and recorded but play
-// nothing: the game ships no sounds.
+// The run's sound desk; it survives scene loads. Each request is recorded, and the named entry
+// of `soundList` is played at its volume: an effect once on `audioSource` over whatever sounds
+// there, music on `bgmSource` (music already playing that clip plays on). A desk without its
+// list or sources records and plays nothing; a name the list lacks is logged once.
 class SoundManager : public Singleton<SoundManager> {
 public:
     eng::Ref<SoundInfo> soundList;
@@ -34,5 +36,8 @@ protected:
 
 private:
     void Record(Request r);
+    // The list's entry for the sound, with its clip loaded; null when there is none.
+    [[nodiscard]] const SoundData* Entry(SoundName sound);
     std::vector<Request> requests_;
+    std::vector<SoundName> reported_;  // names found missing, logged once each
 };

@@ -1,4 +1,8 @@
 #pragma once
+#include <array>
+#include <string_view>
+
+#include "game/EnumNames.h"
 
 // The sounds callers ask the sound manager for.
 enum class SoundName {
@@ -24,4 +28,14 @@ enum class SoundName {
     UpdateBattle = 19,
     UpdateTimeline = 20,
     Spin = 21,
+};
+
+// The sound list names its entries so.
+template <>
+struct EnumNames<SoundName> {
+    static constexpr std::array<std::string_view, 22> names{
+        "BG_MainInterface", "BG_InGame",      "SFX_Win",         "SFX_Lose",       "SFX_SummonUnit", "SFX_MeeleAtack",
+        "SFX_UnitDie",      "SFX_CastSkill",  "SFX_DestroyBase", "SFX_Explosion",  "SFX_ShootBullet", "SFX_Achery",
+        "UI_Click",         "UI_PullCard",    "UI_UpgradeCard",  "Voice_StartGame", "Voice_Win",      "Voice_Lose",
+        "Voice_LevelUp",    "UpdateBattle",   "UpdateTimeline",  "Spin"};
 };

@@ -11,9 +11,11 @@
 #include <thread>
 
 #include "app/window/InputMapping.h"
+#include "app/window/SdlAudio.h"
 #include "app/window/SdlBackend.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
 
@@ -191,6 +193,15 @@ int RunWindow(eng::Engine& engine, const WindowOptions& o) {
         ~Restore() { render.SetBackend(nullptr); }  // the window closes here, before the video
     } restore{render};
     SyncScreen(backend);
+    // Without a sound device the game plays on, silent, as it does headless.
+    eng::AudioSystem& mixer = engine.Get<eng::AudioSystem>();
+    std::string noSound;
+    if (std::unique_ptr<SdlAudio> audio = SdlAudio::Open(noSound)) mixer.SetBackend(std::move(audio));
+    else std::fprintf(stderr, "gorran: playing without sound: %s\n", noSound.c_str());
+    struct RestoreSound {
+        eng::AudioSystem& mixer;
+        ~RestoreSound() { mixer.SetBackend(nullptr); }
+    } restoreSound{mixer};
 
     using Clock = std::chrono::steady_clock;
     const int fps = FrameRate(o);

@@ -58,9 +58,11 @@ struct FrontendChoice {
 // and runs the engine in it at the target frame rate, in real time, until the window is
 // closed, the game quits (Application::Quit) or `options.frames` have run. The engine's
 // screen follows the window's size; mouse and touch become its pointer input; minimising the
-// window pauses the application. Returns the exit code: the game's, 0 when closed, 1 (with a
-// line on stderr) when no window can be opened. The engine is left with the headless backend.
-// The quit hooks (Engine::Quit) stay the caller's to run.
+// window pauses the application. The game's sound plays through the default sound device
+// (SDL_AUDIODRIVER picks the driver; without a device it plays on silent). Returns the exit
+// code: the game's, 0 when closed, 1 (with a line on stderr) when no window can be opened.
+// The engine is left with the headless backends. The quit hooks (Engine::Quit) stay the
+// caller's to run.
 int RunWindow(eng::Engine& engine, const WindowOptions& options = {});
 
 // Runs frames 1 .. frames-1 headless and draws frame `frames` (at least 1) at the engine's

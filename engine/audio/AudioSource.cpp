@@ -35,7 +35,7 @@ void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
         return;
     }
     if (!CanPlay("play a one-shot on")) return;
-    oneShots_.push_back({Ref<AudioClip>(oneShot), 0.0});
+    oneShots_.push_back({Ref<AudioClip>(oneShot), 0.0, volumeScale});
     Mixer().Record(*this, oneShot->name, Mathf::Clamp01(volume) * volumeScale, true);
     Mixer().StartAdvancing(this);
 }
@@ -75,6 +75,41 @@ void AudioSource::Advance(double seconds) {
         s.elapsed += d;
         return !s.clip || s.elapsed >= static_cast<double>(s.clip->length);
     });
+}
+
+namespace {
+// Adds `clip` from `start` seconds on, `step` seconds a frame, to both channels; wraps when
+// `loop`, else stops at the clip's end.
+void AddClip(const AudioClip& clip, double start, double step, bool loop, float gain, float* out, int frames) {
+    const double length = static_cast<double>(clip.length);
+    if (length <= 0.0 || gain <= 0.f || clip.sound.empty()) return;
+    // Past its notes a clip is silent: a pass that reaches there without wrapping ends.
+    const double audible = clip.sound.repeat ? length : std::min(length, clip.sound.seconds());
+    for (int i = 0; i < frames; ++i) {
+        // Each position worked out afresh: a sum of steps would drift off the clip's samples.
+        double t = start + step * i;
+        if (t >= length) {
+            if (!loop) return;
+            t = std::fmod(t, length);
+        }
+        if (t >= audible && !loop) return;
+        const float v = gain * clip.SampleAt(t);
+        out[2 * i] += v;
+        out[2 * i + 1] += v;
+    }
+}
+}  // namespace
+
+void AudioSource::MixInto(float* out, int frames, int sampleRate, float gain) const {
+    if (mute || paused_ || frames <= 0 || sampleRate <= 0) return;
+    const double step = std::fabs(static_cast<double>(pitch)) / static_cast<double>(sampleRate);
+    const float own = gain * Mathf::Clamp01(volume);
+    if (playing_) {
+        if (const AudioClip* c = clip.Get()) AddClip(*c, time_, step, loop, own, out, frames);
+    }
+    for (const OneShot& s : oneShots_) {
+        if (const AudioClip* c = s.clip.Get()) AddClip(*c, s.elapsed, step, false, own * s.scale, out, frames);
+    }
 }
 
 void AudioSource::OnEnable() {

@@ -41,6 +41,10 @@ public:
 
     // Advances playback by `seconds` of real time (the audio system calls it).
     void Advance(double seconds);
+    // Adds what the source sounds over the next `frames` frames at `sampleRate`, from where
+    // playback stands now, times `gain`, to interleaved stereo `out`; the audio system calls it
+    // just before Advance covers the same time. A muted or paused source adds nothing.
+    void MixInto(float* out, int frames, int sampleRate, float gain) const;
 
 protected:
     void OnEnable() override;
@@ -50,6 +54,7 @@ private:
     struct OneShot {
         Ref<AudioClip> clip;
         double elapsed = 0.0;
+        float scale = 1.f;  // times the source's volume
     };
     [[nodiscard]] bool CanPlay(const char* what) const;
 

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -16,6 +18,7 @@
 #include <string>
 
 #include "app/window/InputMapping.h"
+#include "app/window/SdlAudio.h"
 #include "app/window/SdlBackend.h"
 #include "app/window/Window.h"
 #include "content/Content.h"
@@ -33,6 +36,7 @@
 #include "screens/UIManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
@@ -319,6 +323,34 @@ TEST_F(XvfbWindowTest, TheScreenFollowsTheWindowAndTheRunEndsWhenAsked) {
         if (frame == 3) eng::Application::Quit(7);
     };
     EXPECT_EQ(RunWindow(engine(), options), 7);
+}
+
+// The window opens the sound device and the game is heard through it: the menu's music reaches
+// the device's mix once "Main" is up, and the device is let go with the window.
+TEST_F(XvfbWindowTest, TheWindowPlaysTheGamesSoundThroughTheSoundDevice) {
+    Xvfb x;
+    if (x.display().empty()) GTEST_SKIP() << "no X server for the window test: " << x.why();
+    ScopedEnv display("DISPLAY", x.display().c_str());
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+    ScopedEnv audioDriver("SDL_AUDIODRIVER", "dummy");
+
+    content::RegisterContent();
+    eng::SceneManager::LoadScene(content::kFirstScene);
+    eng::AudioSystem& mixer = engine().Get<eng::AudioSystem>();
+    bool device = false;
+    float loudest = 0.f;
+    WindowOptions options;
+    options.frames = 240;
+    options.targetFrameRate = 120;
+    options.beforeFrame = [&](int) {
+        device = device || dynamic_cast<SdlAudio*>(mixer.backend()) != nullptr;
+        for (const float v : mixer.LastMix()) loudest = std::max(loudest, std::fabs(v));
+    };
+    EXPECT_EQ(RunWindow(engine(), options), 0);
+    EXPECT_TRUE(device);
+    EXPECT_GT(loudest, 0.01f) << "the menu's music was not heard";
+    EXPECT_EQ(mixer.backend(), nullptr);
 }
 
 // The game itself in a real window: the splash hands over to "Main", a click on Fight sent
