@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/EndCardBot.h"
+#include "content/drive/EndCardBot.h"
 #include "app/Options.h"
 #include "content/Content.h"
 #include "content/scenes/EndCardScene.h"
@@ -19,6 +19,8 @@
 #endif
 
 namespace gorran {
+
+using content::drive::EndCardBot;
 
 const char* const kEndCardHelp = R"(options of endcard:
   --window            show the card in a window (fails when there is no display)

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/Options.h"
-#include "app/RunnerLevels.h"
-#include "app/RunnerTour.h"
+#include "content/drive/RunnerLevels.h"
+#include "content/drive/RunnerTour.h"
 #include "content/Content.h"
 #include "content/scenes/RunnerScene.h"
 #include "engine/app/Screen.h"
@@ -25,6 +25,10 @@
 #endif
 
 namespace gorran {
+
+using content::drive::RunnerBot;
+using content::drive::RunnerLevels;
+using content::drive::RunnerTour;
 
 const char* const kRunnerHelp = R"(options of runner:
   --window            play in a window (fails when there is no display)
@@ -156,7 +160,7 @@ RunnerTour& StartTour(const Options& o) {
 // simulated frames.
 RunnerLevels& StartLevels(const Options& o) {
     const eng::DateTime first = o.date ? *o.date : eng::WallClock::LocalNow().Date();
-    bot::StartWallClock(first.Date().AddHours(10));
+    content::drive::bot::StartWallClock(first.Date().AddHours(10));
     RunnerLevels& bot = StartBot<RunnerLevels>("RunnerLevels");
     bot.def.levels = o.levels.value_or(1);
     return bot;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Autopilot.h"
+#include "content/drive/Autopilot.h"
 #include "app/ContentFolder.h"
 #include "app/EventsFile.h"
 #include "app/Options.h"
@@ -170,13 +170,13 @@ int RunHeadless(eng::Engine& engine, const Options& o) {
         return 0;
     }
     const auto wallStart = std::chrono::steady_clock::now();
-    gorran::Autopilot pilot({.battles = o.battles});
+    content::drive::Autopilot pilot({.battles = o.battles, .print = gorran::options::PrintLine});
     for (int f = 0; !pilot.Finished() && (!o.frames || f < *o.frames); ++f) {
         pilot.BeforeFrame();
         engine.Tick(kFrame);
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::printf("%s\n", gorran::FormatTally(pilot.Tally()).c_str());
+    std::printf("%s\n", content::drive::FormatTally(pilot.Tally()).c_str());
     PrintProgress();
     std::printf("simulated %.0f s in %.1f s of wall time (%.0fx)\n", static_cast<double>(eng::Time::time()), wall,
                 wall > 0 ? static_cast<double>(eng::Time::time()) / wall : 0.0);
@@ -274,7 +274,7 @@ int PlayOn(eng::Engine& engine, const Options& o) {
         // The bot plays meanwhile, so the picture shows a battle rather than the idle menu, on the
         // simulated network of the headless runs.
         SimulateWorld(engine);
-        gorran::Autopilot pilot({.battles = o.battles});
+        content::drive::Autopilot pilot({.battles = o.battles, .print = gorran::options::PrintLine});
         return gorran::window::RenderScreenshot(engine, o.frames.value_or(600), o.screenshot, nullptr,
                                                 [&](int) { pilot.BeforeFrame(); })
                    ? 0

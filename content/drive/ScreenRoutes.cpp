@@ -232,22 +232,20 @@ void RouteWalker::Fail(std::string why) {
 }
 
 bool RouteWalker::Impatient(float seconds) {
-    const float now = eng::Time::time();
-    if (since_ < 0.f) since_ = now;
-    return now - since_ > seconds;
+    wait_.Begin();
+    return wait_.Outlasted(seconds);
 }
 
 void RouteWalker::BeforeFrame() {
     if (done()) return;
     if (AnswerServicesScreen()) {
-        const float now = eng::Time::time();
-        if (servicesSince_ < 0.f) servicesSince_ = now;
-        if (now - servicesSince_ > kServicesPatience) {
+        services_.Begin();
+        if (services_.Outlasted(kServicesPatience)) {
             Fail("the services' screen stayed for " + std::to_string(static_cast<int>(kServicesPatience)) + " s");
         }
         return;
     }
-    servicesSince_ = -1.f;
+    services_.Stop();
     const bool menu = eng::SceneManager::GetActiveScene().name() == kMainScene && Ui() != nullptr;
     if (!menu) {
         if (state_ == State::Starting && Impatient(kMenuPatience)) Fail("the menu did not open");
@@ -269,7 +267,7 @@ void RouteWalker::BeforeFrame() {
                 return;
             }
             state_ = State::Walking;
-            since_ = -1.f;
+            wait_.Stop();
             settle_ = 0;
             [[fallthrough]];
         }
@@ -288,7 +286,7 @@ void RouteWalker::BeforeFrame() {
             eng::GameObject* control = step.control ? step.control() : nullptr;
             if (control != nullptr && Tap(*control)) {
                 state_ = State::Tapped;
-                since_ = -1.f;
+                wait_.Stop();
                 return;
             }
             if (!Impatient()) return;
@@ -306,7 +304,7 @@ void RouteWalker::BeforeFrame() {
                 // What opened refreshes itself a frame or two later: the next look waits for it.
                 if (++settle_ < kStepFrames) return;
                 settle_ = 0;
-                since_ = -1.f;
+                wait_.Stop();
                 if (++step_ < route_.steps.size()) {
                     state_ = State::Walking;
                 } else {

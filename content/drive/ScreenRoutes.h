@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/drive/BotRoutine.h"
 #include "engine/core/GameObject.h"
 
 // The ways to every screen of "Main" by taps alone, from the menu as it opens. `gorran play
@@ -59,8 +60,8 @@ private:
     float patience_;
     State state_ = State::Starting;
     size_t step_ = 0;
-    float since_ = -1.f;          // game time at which the current wait began
-    float servicesSince_ = -1.f;  // game time at which the services' screen showed
+    Patience wait_;      // the current wait
+    Patience services_;  // since the services' screen showed
     int settle_ = 0;
     std::string problem_;
 };

@@ -59,10 +59,11 @@ eng::GameObject* FindPath(eng::GameObject& root, std::string_view path, bool inc
     return at;
 }
 
-bool AnswerServicesScreen() {
+bool AnswerServicesScreen(Purchase purchase) {
     sdk::SdkOverlay& overlay = sdk::SdkOverlay::Get();
     if (!overlay.panelShown()) return false;
-    for (const char* answer : {"Consent", "Close", "Cancel"}) {
+    // Cancel comes last for a buyer too: a dialog that offers no Buy is still closed.
+    for (const char* answer : {"Consent", "Close", purchase == Purchase::Buy ? "Buy" : "Cancel", "Cancel"}) {
         if (eng::GameObject* button = overlay.ButtonObject(answer)) {
             Tap(*button);
             return true;

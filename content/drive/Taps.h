@@ -16,15 +16,22 @@ namespace content::drive {
 // is inactive or something else lies on top there.
 bool Tap(eng::GameObject& obj);
 
-// The first object of that name below `root`, depth first; inactive ones only when asked.
+// The first object of that name below `root`, depth first, among what is on show: an inactive
+// object and everything below it are passed over, as a finger cannot reach them. With
+// `includeInactive` they are searched too, for a caller that reads a control before it shows
+// (a tap on it still refuses while it is hidden). This is the one search the bots, the screen
+// routes and the tests use.
 [[nodiscard]] eng::GameObject* FindChild(eng::GameObject& root, std::string_view name, bool includeInactive = false);
 // The same along a path of names ("Body/Tabs/EvolutionTab"), each found below the previous.
 [[nodiscard]] eng::GameObject* FindPath(eng::GameObject& root, std::string_view path, bool includeInactive = false);
 
+// What a bot answers the store's purchase dialog.
+enum class Purchase { Cancel, Buy };
 // The services' own screen (ads, the consent form, the purchase dialog) lies over the game:
-// while it shows, this answers it (Consent, Close, Cancel, in that order of preference) and is
-// true, also while an ad offers no answer yet.
-bool AnswerServicesScreen();
+// while it shows, this answers it (Consent, Close, then the purchase dialog's Buy or Cancel as
+// `purchase` says, in that order of preference) and is true, also while an ad offers no answer
+// yet.
+bool AnswerServicesScreen(Purchase purchase = Purchase::Cancel);
 // Seconds of game time a bot waits for the services' screen to go: it outlasts the longest ad
 // the settings accept, with its Close.
 inline constexpr float kServicesPatience = 300.f;

@@ -30,13 +30,6 @@ protected:
         s.ads.appOpen.fill = 0.0;  // no start-up ad in the way of these taps
     }
 
-    void Tap(const char* name, eng::GameObject& root) {
-        eng::GameObject* obj = Find(root, name);
-        ASSERT_NE(obj, nullptr) << name;
-        ASSERT_EQ(Blocker(*obj), "") << name;
-        eng::test::Tap(*obj);
-        RunFrames(1);
-    }
     void TapOverlay(const char* label, float within = 10.f) {
         const float end = eng::Time::realtimeSinceStartup() + within;
         while (eng::Time::realtimeSinceStartup() < end) {
@@ -54,11 +47,11 @@ protected:
     void ToTheResult(int coins) {
         Boot();
         RunFor(2.f);  // consent settled, ads loaded
-        Tap("Fight", battlePane().gameObject());
+        TapOn(battlePane().gameObject(), "Fight");
         RunFrames(2);
         TotalCoin::Instance()->SetCoinCollected(coins);
-        Tap("GiveUp", inGame().gameObject());
-        Tap("Yes", inGame().gameObject());
+        TapOn(inGame().gameObject(), "GiveUp");
+        TapOn(inGame().gameObject(), "Yes");
         ASSERT_TRUE(ui().losePopup->shown());
     }
     int Banked() { return std::stoi(data().CurrentCoin().ToString()) - 5; }
@@ -66,7 +59,7 @@ protected:
 
 TEST_F(AdsInMain, DoubleWatchedToTheEndBanksTwiceTheCoins) {
     ToTheResult(40);
-    Tap("Double", ui().losePopup->gameObject());
+    TapOn(ui().losePopup->gameObject(), "Double");
     TapOverlay("Close");
     SettleAfterLoad();
     EXPECT_EQ(Banked(), 80);
@@ -75,12 +68,12 @@ TEST_F(AdsInMain, DoubleWatchedToTheEndBanksTwiceTheCoins) {
 
 TEST_F(AdsInMain, DoubleClosedEarlyBanksNothingAndCollectBanksOnce) {
     ToTheResult(40);
-    Tap("Double", ui().losePopup->gameObject());
+    TapOn(ui().losePopup->gameObject(), "Double");
     TapOverlay("Skip");
     RunFor(4.f);
     EXPECT_EQ(Banked(), 0);
     EXPECT_TRUE(ui().losePopup->shown());
-    Tap("Collect", ui().losePopup->gameObject());
+    TapOn(ui().losePopup->gameObject(), "Collect");
     SettleAfterLoad();
     EXPECT_EQ(Banked(), 40);
     EXPECT_FALSE(Logged(eng::LogLevel::Info, "log game event Reward_Coin_Ads"));
@@ -89,7 +82,7 @@ TEST_F(AdsInMain, DoubleClosedEarlyBanksNothingAndCollectBanksOnce) {
 TEST_F(AdsInMain, CollectOffersAnInterstitialOnceTheIntervalHasPassed) {
     eng::PlayerPrefs::SetFloat("Adnet_TimeShowAds", 0.f);
     ToTheResult(10);
-    Tap("Collect", ui().losePopup->gameObject());
+    TapOn(ui().losePopup->gameObject(), "Collect");
     RunFrames(2);
     EXPECT_EQ(sdk::SdkOverlay::Get().title(), "Ad");
     EXPECT_TRUE(Logged(eng::LogLevel::Info, "log game event Show_Inter_Ads_1_times"));
@@ -101,12 +94,12 @@ TEST_F(AdsInMain, CollectOffersAnInterstitialOnceTheIntervalHasPassed) {
 TEST_F(AdsInMain, TheFoodButtonAddsItsFoodWhenTheAdIsWatched) {
     Boot();
     RunFor(2.f);
-    Tap("Fight", battlePane().gameObject());
+    TapOn(battlePane().gameObject(), "Fight");
     RunFrames(2);
     const int before = Food::Instance()->food;
     const int grant = inGame().foodAds;
     ASSERT_GT(grant, 0);
-    Tap("FoodAd", inGame().gameObject());
+    TapOn(inGame().gameObject(), "FoodAd");
     EXPECT_TRUE(sdk::SdkOverlay::Get().panelShown());
     TapOverlay("Close");
     // Game time stood still while the ad ran: the food production added nothing meanwhile.
@@ -129,7 +122,7 @@ TEST_F(AdsInMain, TheBannerShowsOnTheMenuInItsOwnBandAndHidesInBattle) {
         EXPECT_NE(Blocker(*Find(ui().mainMenu->gameObject(), entry)), "Banner") << entry;
     }
     EXPECT_EQ(Blocker(*Find(battlePane().gameObject(), "Fight")), "");
-    Tap("Fight", battlePane().gameObject());
+    TapOn(battlePane().gameObject(), "Fight");
     RunFrames(2);
     EXPECT_FALSE(sdk::SdkOverlay::Get().bannerShown());
 }

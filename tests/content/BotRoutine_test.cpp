@@ -83,3 +83,29 @@ TEST_F(BotRoutineEnd, ARoutineThatEndsReportsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+class PatienceTest : public eng::test::World {};
+
+// A wait that restarted its clock at every look would never give up.
+TEST_F(PatienceTest, ALookAtARunningWaitKeepsItsStartAndOnlyAStoppedOneNeverOutlasts) {
+    content::drive::Patience wait;
+    EXPECT_FALSE(wait.Outlasted(0.f)) << "a stopped clock";
+    wait.Begin();
+    RunFrames(30);
+    wait.Begin();
+    RunFrames(40);  // 70 frames of 1/60 s since the first look
+    EXPECT_TRUE(wait.Outlasted(1.f));
+    EXPECT_FALSE(wait.Outlasted(1.2f));
+    wait.Restart();
+    EXPECT_FALSE(wait.Outlasted(0.f));
+    RunFrames(1);
+    EXPECT_TRUE(wait.Outlasted(0.f));
+    wait.Stop();
+    EXPECT_FALSE(wait.Outlasted(0.f));
+    EXPECT_EQ(wait.elapsed(), 0.f);
+    EXPECT_EQ(content::drive::StuckAt("the result popup", 360.f), "stuck at the result popup for 360 s");
+}
+
+}  // namespace

@@ -45,12 +45,6 @@ protected:
         return *Entries().front();
     }
 
-    void TapOn(eng::GameObject& obj) {
-        ASSERT_TRUE(obj.activeInHierarchy()) << obj.name;
-        ASSERT_EQ(Blocker(obj), "") << obj.name;
-        eng::test::Tap(obj);
-        RunFrames(1);
-    }
     void OpenCards() {
         TapOn(*Find(ui().mainMenu->gameObject(), "Cards"));
         RunFrames(1);  // the entries are made at the pane's first frame

@@ -40,15 +40,6 @@ protected:
     InZombieGame& pane() { return *Screen(Screens::InZombieGame).GetComponent<InZombieGame>(); }
     DungeonItem& item() { return *Find(Screen(Screens::Dungeons), "Dungeon1")->GetComponent<DungeonItem>(); }
 
-    // A tap that a finger could make: nothing else lies on top of the object.
-    void TapOn(eng::GameObject& root, const char* name) {
-        eng::GameObject* obj = Find(root, name);
-        ASSERT_NE(obj, nullptr) << name;
-        ASSERT_TRUE(obj->activeInHierarchy()) << name;
-        ASSERT_EQ(Blocker(*obj), "") << name;
-        eng::test::Tap(*obj);
-        RunFrames(1);
-    }
     void OpenDungeons() { TapOn(ui().mainMenu->gameObject(), "Dungeons"); }
     void EnterRun() {
         OpenDungeons();

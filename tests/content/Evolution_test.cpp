@@ -34,9 +34,6 @@ protected:
     EvolutionPane& pane() { return *ui().screen(Screens::Upgrades)->GetComponentInChildren<EvolutionPane>(true); }
     TimeLineChart& chart() { return *eng::FindObjectOfType<TimeLineChart>(); }
     static bool Shown(const eng::Ref<GameObject>& obj) { return obj && obj->activeInHierarchy(); }
-    void TapAndFrame(GameObject& obj) {
-        ASSERT_TRUE(eng::test::Tap(obj)) << obj.name << " is covered by " << Blocker(obj);
-    }
 };
 
 TEST_F(Evolution, AWonBattleEvolvesForFreeAndTheChartSlidesToTheNewStage) {
@@ -51,7 +48,7 @@ TEST_F(Evolution, AWonBattleEvolvesForFreeAndTheChartSlidesToTheNewStage) {
     EXPECT_EQ(pane().curBattle->nameBattle->text(), "Hide Tents");
     EXPECT_EQ(pane().nextBattle->nameBattle->text(), "Stone Village");
 
-    TapAndFrame(*pane().evolveBtn);
+    TapOn(*pane().evolveBtn, 1);
     EXPECT_EQ(eng::PlayerPrefs::GetInt("BattleInTimeLine", 0), 3);
     EXPECT_EQ(eng::PlayerPrefs::GetInt("BattleEnemyInTimeLine", 0), 1);
     EXPECT_EQ(eng::PlayerPrefs::GetString("Coin", ""), "0") << "an evolution takes every coin";
@@ -72,7 +69,7 @@ TEST_F(Evolution, AWonBattleEvolvesForFreeAndTheChartSlidesToTheNewStage) {
     EXPECT_TRUE(chart().checkpoints[1]->activeSelf());
     EXPECT_FALSE(chart().checkpoints[2]->activeSelf());
     EXPECT_TRUE(Shown(chart().ctnBtn));
-    TapAndFrame(*chart().ctnBtn);
+    TapOn(*chart().ctnBtn, 1);
     EXPECT_EQ(eng::FindObjectOfType<TimeLineChart>(), nullptr);
 }
 
@@ -114,7 +111,7 @@ TEST_F(Evolution, TravelLeadsToTheNextTimelineWithTheMissileAndAChartOfOnePanel)
     Open(6, 7);
     EXPECT_TRUE(Logged(LogLevel::Info, "can travel"));
     ASSERT_TRUE(Shown(pane().travelBtn));
-    TapAndFrame(*pane().travelBtn);
+    TapOn(*pane().travelBtn, 1);
     EXPECT_EQ(eng::PlayerPrefs::GetInt("TimeLine", 0), 2);
     EXPECT_EQ(eng::PlayerPrefs::GetInt("BattleInTimeLine", 0), 1);
     EXPECT_EQ(eng::PlayerPrefs::GetInt("BattleEnemyInTimeLine", 0), 1);

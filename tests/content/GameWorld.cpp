@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 #include "content/drive/ScreenRoutes.h"
+#include "content/drive/Taps.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -43,19 +44,25 @@ BattlePane& GameWorld::battlePane() const {
 }
 
 eng::GameObject* GameWorld::Find(eng::GameObject& root, std::string_view name) {
-    for (eng::Transform* child : root.transform().children()) {
-        if (child->gameObject().name == name) return &child->gameObject();
-        if (eng::GameObject* found = Find(child->gameObject(), name)) return found;
-    }
-    return nullptr;
+    return content::drive::FindChild(root, name, true);
 }
 
 std::string GameWorld::Blocker(eng::GameObject& obj) {
-    eng::Canvas::ForceUpdateCanvases();
-    const eng::Vector2 centre = static_cast<eng::RectTransform&>(obj.transform()).screenCenter();
-    const eng::GameObject* top = eng::EventSystem::Get().RaycastTop(centre);
+    if (!obj.activeInHierarchy()) return "nothing (it is hidden)";
+    const eng::GameObject* top = content::drive::TopAt(obj);
     if (top == nullptr) return "nothing";
     return top->transform().IsChildOf(obj.transform()) ? "" : top->name;
+}
+
+void GameWorld::TapOn(eng::GameObject& obj, int frames) {
+    ASSERT_TRUE(content::drive::Tap(obj)) << obj.name << " is covered by " << Blocker(obj);
+    RunFrames(frames);
+}
+
+void GameWorld::TapOn(eng::GameObject& root, std::string_view name, int frames) {
+    eng::GameObject* obj = Find(root, name);
+    ASSERT_NE(obj, nullptr) << "no " << name << " below " << root.name;
+    TapOn(*obj, frames);
 }
 
 std::vector<eng::GameObject*> GameWorld::ShownButtons(eng::GameObject& root) {

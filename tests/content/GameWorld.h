@@ -37,11 +37,18 @@ public:
     // Walks the `--screen` route of that name by taps; "" once there, else why not.
     [[nodiscard]] std::string Walk(std::string_view route);
 
-    // The first object of that name below `root` (inactive ones included), or null.
+    // The first object of that name below `root` (inactive ones included), or null: the kit's
+    // search, as the bots make it.
     [[nodiscard]] static eng::GameObject* Find(eng::GameObject& root, std::string_view name);
     // "" when `obj` (or one of its children) is the top-most pointer target at its centre, else
     // the name of what is ("nothing" for no target).
     [[nodiscard]] static std::string Blocker(eng::GameObject& obj);
+    // A tap a finger could make at the centre of `obj`, through the kit, then `frames` frames:
+    // the first delivers it, the second lets the screen it opens show. It fails the test, naming
+    // what lies on top, when the object is hidden or covered.
+    void TapOn(eng::GameObject& obj, int frames = 2);
+    // The same on the first object of that name below `root`, which must exist.
+    void TapOn(eng::GameObject& root, std::string_view name, int frames = 2);
     // The objects of every active button below `root` whose picture is shown.
     [[nodiscard]] static std::vector<eng::GameObject*> ShownButtons(eng::GameObject& root);
 };

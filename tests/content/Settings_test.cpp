@@ -28,7 +28,6 @@ protected:
         ASSERT_EQ(Walk(route), "");
     }
     GameObject& screenObj(Screens s) { return ui().screen(s)->gameObject(); }
-    void TapFrame(GameObject& obj) { ASSERT_TRUE(eng::test::Tap(obj)) << obj.name << " is covered by " << Blocker(obj); }
 };
 
 TEST_F(Settings, ASwitchFlipsItsOwnLookAndTwoFlipsBringTheFirstLookBack) {
@@ -37,18 +36,18 @@ TEST_F(Settings, ASwitchFlipsItsOwnLookAndTwoFlipsBringTheFirstLookBack) {
     GameObject& sound = setting.paneSound->gameObject();
     const eng::Vector3 off = setting.circularSound->transform().localPosition();
     EXPECT_EQ(setting.paneSound->sprite(), setting.paneOff);
-    TapFrame(sound);
+    TapOn(sound, 1);
     EXPECT_EQ(setting.paneSound->sprite(), setting.paneOn);
     EXPECT_EQ(setting.circularSound->sprite(), setting.circularOn);
     EXPECT_EQ(setting.circularSound->transform().localPosition(), eng::Vector3(57.f, 6.f, 0.f));
     EXPECT_EQ(setting.paneVibration->sprite(), setting.paneOff) << "the others keep theirs";
-    TapFrame(sound);
+    TapOn(sound, 1);
     EXPECT_EQ(setting.paneSound->sprite(), setting.paneOff);
     EXPECT_EQ(setting.circularSound->transform().localPosition(), off);
 
     // A knob placed anywhere else counts as on: the flip turns it off.
     setting.circularAmbience->transform().SetLocalPosition({10.f, 0.f, 0.f});
-    TapFrame(setting.paneAmbience->gameObject());
+    TapOn(setting.paneAmbience->gameObject(), 1);
     EXPECT_EQ(setting.paneAmbience->sprite(), setting.paneOff);
     EXPECT_EQ(setting.circularAmbience->transform().localPosition(), eng::Vector3(-57.f, 6.f, 0.f));
     EXPECT_FALSE(eng::PlayerPrefs::HasKey("Sound")) << "nothing is stored";
@@ -60,9 +59,9 @@ TEST_F(Settings, ThePromptsCloseButtonShowsAfterAMomentAndReopeningStartsItAfres
     EXPECT_FALSE(rate.backBtn->activeSelf());
     RunFor(RateUs::kBackButtonDelay + 0.05f);
     ASSERT_TRUE(rate.backBtn->activeSelf());
-    TapFrame(rate.content->GetChild(1)->gameObject());
+    TapOn(rate.content->GetChild(1)->gameObject(), 1);
     EXPECT_EQ(rate.ratePoint, 2);
-    TapFrame(*rate.backBtn);
+    TapOn(*rate.backBtn, 1);
     EXPECT_FALSE(screenObj(Screens::RateUs).activeSelf());
     screenObj(Screens::RateUs).SetActive(true);
     RunFrames(1);
@@ -87,7 +86,7 @@ TEST_P(Votes, OpenTheStorePageFromFourStarsAndEndThePromptsWhileTheSwitchIsOn) {
     if (c.coinForRate >= 0) eng::PlayerPrefs::SetInt("GetCoinRate", c.coinForRate);
     Open("rate");
     RateUs& rate = *screenObj(Screens::RateUs).GetComponent<RateUs>();
-    TapFrame(rate.content->GetChild(c.star)->gameObject());
+    TapOn(rate.content->GetChild(c.star)->gameObject(), 1);
     EXPECT_EQ(rate.ratePoint, c.star + 1);
     for (int i = 0; i < RateUs::kStars; ++i) {
         EXPECT_EQ(rate.content->GetChild(i)->GetChild(1)->gameObject().activeSelf(), i <= c.star) << i;
@@ -95,7 +94,7 @@ TEST_P(Votes, OpenTheStorePageFromFourStarsAndEndThePromptsWhileTheSwitchIsOn) {
     ASSERT_TRUE(rate.voteBtn->activeSelf());
     EXPECT_FALSE(rate.unvoteBtn->activeSelf());
     const size_t opened = eng::Application::openedURLs().size();
-    TapFrame(*rate.voteBtn);
+    TapOn(*rate.voteBtn, 1);
     EXPECT_FALSE(screenObj(Screens::RateUs).activeSelf());
     ASSERT_EQ(eng::Application::openedURLs().size(), opened + (c.storePage ? 1 : 0));
     if (c.storePage) {
@@ -133,12 +132,12 @@ TEST_F(Wheel, TurnsFiveTimesRoundToTheDrawnSegmentArrivesEarlyAndRests) {
     // Seeds until the draw is segment 3: 360 / 8 x 3 + 1800 = 1935 degrees, resting at 135.
     int seed = 0;
     for (eng::Random::InitState(seed); NextSegment(8) != 3;) eng::Random::InitState(++seed);
-    TapFrame(button());
+    TapOn(button(), 1);
     EXPECT_TRUE(spin().isSpinning);
     RunFor(0.8f * spin().spinDuration);  // the curve passes 1 before 80 %: clamped, the wheel is there
     EXPECT_NEAR(angle(), 135.f, 0.01f);
     EXPECT_TRUE(spin().isSpinning);
-    TapFrame(button());  // ignored while it turns
+    TapOn(button(), 1);  // ignored while it turns
     RunFor(0.25f * spin().spinDuration);
     EXPECT_FALSE(spin().isSpinning);
     EXPECT_NEAR(angle(), 135.f, 0.01f);
@@ -155,7 +154,7 @@ TEST_F(Wheel, TheAngleFollowsTheCurveFromWhereTheWheelStands) {
     eng::Random::InitState(7);
     const int k = NextSegment(8);
     const float target = 45.f * static_cast<float>(k) + 1800.f;
-    TapFrame(button());
+    TapOn(button(), 1);
     float elapsed = eng::Time::deltaTime();  // the first step ran in the tap's frame
     for (int frame = 0; frame < 60; ++frame) {
         const float v = std::clamp(spin().spinCurve.Evaluate(elapsed / spin().spinDuration), 0.f, 1.f);
@@ -170,12 +169,12 @@ TEST_F(Wheel, TheAngleFollowsTheCurveFromWhereTheWheelStands) {
 // ends, and the wheel turns again the next time.
 TEST_F(Wheel, ClosingThePopupMidTurnLetsTheTurnEnd) {
     Open("spin");
-    TapFrame(button());
-    TapFrame(*GameWorld::Find(spin().gameObject(), "Close"));
+    TapOn(button(), 1);
+    TapOn(*GameWorld::Find(spin().gameObject(), "Close"), 1);
     RunFor(spin().spinDuration + 0.1f);
     EXPECT_FALSE(spin().isSpinning);
     EXPECT_EQ(Walk("spin"), "");
-    TapFrame(button());
+    TapOn(button(), 1);
     EXPECT_TRUE(spin().isSpinning);
 }
 

@@ -62,14 +62,6 @@ protected:
     static int StoreCalls() { return sdk::SdkHost::Get().CountCalls("store.InitiatePurchase"); }
     std::string Toast() { return ui().notification->messageText->text(); }
 
-    void TapOn(eng::GameObject& root, const std::string& name) {
-        eng::GameObject* obj = Find(root, name);
-        ASSERT_NE(obj, nullptr) << name;
-        ASSERT_TRUE(obj->activeInHierarchy()) << name;
-        ASSERT_EQ(Blocker(*obj), "") << name;
-        eng::test::Tap(*obj);
-        RunFrames(1);
-    }
     void OpenShop() { TapOn(ui().mainMenu->gameObject(), "Shop"); }
     void CloseShop() { TapOn(ui().mainMenu->gameObject(), "Battle"); }
     void TapPrice(int n) { TapOn(offer(n).gameObject(), "Price"); }

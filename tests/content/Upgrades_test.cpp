@@ -35,10 +35,6 @@ protected:
     GameObject& base() { return pane().unlockBaseBtn->gameObject(); }
     GameObject& card(int i) { return pane().unitItems[static_cast<size_t>(i)]->gameObject(); }
     bool popupOpen() { return ui().outofCurrency->gameObject().activeSelf(); }
-    void TapAndRefresh(GameObject& obj) {
-        ASSERT_TRUE(eng::test::Tap(obj)) << obj.name << " is covered by " << Blocker(obj);
-        RunFrames(2);
-    }
     std::string coins() { return eng::PlayerPrefs::GetString("Coin", ""); }
 };
 
@@ -65,7 +61,7 @@ TEST_F(Upgrades, EachStepChargesTheTruncatedPriceAndRaisesItByItsFactor) {
     for (size_t i = 0; i < foodPrices.size(); ++i) {
         EXPECT_EQ(pane().coinUpgradeFood->text(), foodPrices[i]) << i;
         spent += static_cast<long>(std::trunc(cost));
-        TapAndRefresh(food());
+        TapOn(food(), 3);
         cost *= 1.18f;
         EXPECT_EQ(pane().foodProductionTxt->text(), foodFigures[i]) << i;
         EXPECT_FLOAT_EQ(eng::PlayerPrefs::GetFloat("Coin Upgrade Food", 0.f), cost) << i;
@@ -76,10 +72,10 @@ TEST_F(Upgrades, EachStepChargesTheTruncatedPriceAndRaisesItByItsFactor) {
     const std::vector<std::string> health{"3", "4", "5", "6", "7"};
     for (size_t i = 0; i < basePrices.size(); ++i) {
         EXPECT_EQ(pane().coinUpgradeBase->text(), basePrices[i]) << i;
-        TapAndRefresh(base());
+        TapOn(base(), 3);
         EXPECT_EQ(pane().baseHealthTxt->text(), health[i]) << i;
     }
-    TapAndRefresh(base());
+    TapOn(base(), 3);
     EXPECT_EQ(pane().baseHealthTxt->text(), "9") << "7 x 1.15 + 1, truncated";
     EXPECT_FLOAT_EQ(eng::PlayerPrefs::GetFloat("Ally Base Health", 0.f), 9.f);
 }
@@ -95,12 +91,12 @@ class UpgradesWhenShort : public Upgrades, public ::testing::WithParamInterface<
 // player past the third battle is offered the shop.
 TEST_P(UpgradesWhenShort, TheSecondTapOpensThePopupOnlyPastTheThirdBattle) {
     Open("9", GetParam().plays);
-    TapAndRefresh(food());
+    TapOn(food(), 3);
     EXPECT_EQ(coins(), "1");
     EXPECT_EQ(pane().foodProductionTxt->text(), "0.2/s");
     EXPECT_EQ(pane().coinUpgradeFood->text(), "9") << "9.44 truncated";
     EXPECT_FALSE(popupOpen()) << "the tap that bought is no second act";
-    TapAndRefresh(food());
+    TapOn(food(), 3);
     EXPECT_EQ(coins(), "1");
     EXPECT_EQ(popupOpen(), GetParam().popup);
 }
@@ -128,12 +124,12 @@ TEST_F(Upgrades, TheFirstAffordableVisitShowsTheArrowOnceAndTheFirstUpgradeTheHi
     ASSERT_NE(pane().upgradeFoodArrow, nullptr);
     EXPECT_TRUE(pane().upgradeFoodArrow->gameObject().activeSelf());
     EXPECT_EQ(eng::PlayerPrefs::GetInt("TutorialUpgradeFood", 0), 1);
-    TapAndRefresh(food());
+    TapOn(food(), 3);
     EXPECT_FALSE(pane().upgradeFoodArrow->gameObject().activeSelf());
     EXPECT_TRUE(pane().tutorNotice->activeSelf());
     RunFor(3.1f);
     EXPECT_FALSE(pane().tutorNotice->activeSelf());
-    TapAndRefresh(food());
+    TapOn(food(), 3);
     EXPECT_FALSE(pane().tutorNotice->activeSelf()) << "once per load of Main";
 }
 
@@ -155,14 +151,14 @@ TEST_F(Upgrades, UnitsDivisibleByThreeStartUnlockedTheOthersAreBoughtWithTheirEx
     EXPECT_FALSE(third.unlockBtn->enabled());
     EXPECT_TRUE(third.lockBtn->enabled());
 
-    TapAndRefresh(second.unlockBtn->gameObject());
+    TapOn(second.unlockBtn->gameObject(), 3);
     EXPECT_EQ(coins(), "0");
     EXPECT_EQ(eng::PlayerPrefs::GetInt("Unit4", 0), 1);
     EXPECT_TRUE(second.infoUnit->activeSelf());
     EXPECT_FALSE(popupOpen());
 
     // The unaffordable one opens the popup whatever the play count.
-    TapAndRefresh(third.unlockBtn->gameObject());
+    TapOn(third.unlockBtn->gameObject(), 3);
     EXPECT_TRUE(popupOpen());
     EXPECT_EQ(eng::PlayerPrefs::GetInt("Unit5", 0), 0);
 }
@@ -173,7 +169,7 @@ TEST_F(Upgrades, TheDetailComparesPageByPageWithArrowsOnlyWhereAPageLies) {
     Open("0");
     GameObject* detailControl = GameWorld::Find(card(2), "Detail");
     ASSERT_NE(detailControl, nullptr);
-    TapAndRefresh(*detailControl);
+    TapOn(*detailControl, 3);
     UnitDetail& detail = *UnitDetail::Instance();
     ASSERT_TRUE(detail.mainPane->activeSelf());
     EXPECT_TRUE(detail.shadow->activeSelf());
@@ -185,14 +181,14 @@ TEST_F(Upgrades, TheDetailComparesPageByPageWithArrowsOnlyWhereAPageLies) {
     EXPECT_EQ(detail.allyUnit->hp->text(),
               "<size=60><color=#FFFFFF>30</color></size> <size=50><color=#BBBBBB>(x1)</color></size>");
 
-    TapAndRefresh(*GameWorld::Find(*detail.mainPane, "Prev"));
+    TapOn(*GameWorld::Find(*detail.mainPane, "Prev"), 3);
     EXPECT_EQ(detail.numberUnit, 1);
     EXPECT_TRUE(detail.prevPage->enabled());
     EXPECT_TRUE(detail.nextPage->enabled());
-    TapAndRefresh(*GameWorld::Find(*detail.mainPane, "Prev"));
+    TapOn(*GameWorld::Find(*detail.mainPane, "Prev"), 3);
     EXPECT_FALSE(detail.prevPage->enabled());
     EXPECT_TRUE(detail.nextPage->enabled());
-    TapAndRefresh(*GameWorld::Find(*detail.mainPane, "Close"));
+    TapOn(*GameWorld::Find(*detail.mainPane, "Close"), 3);
     EXPECT_FALSE(detail.mainPane->activeSelf());
     EXPECT_FALSE(detail.shadow->activeSelf());
 }
@@ -222,7 +218,7 @@ TEST_P(UpgradesWithABadCost, ReadsAsASoundPriceAndIsRewrittenOnlyByAPurchase) {
     const float kept = eng::PlayerPrefs::GetFloat("Coin Upgrade Food", 0.f);
     EXPECT_TRUE(std::isnan(c.stored) ? std::isnan(kept) : kept == c.stored) << "reading rewrites nothing";
 
-    TapAndRefresh(food());
+    TapOn(food(), 3);
     if (c.affordable) {
         EXPECT_EQ(coins(), "992");
         EXPECT_FLOAT_EQ(eng::PlayerPrefs::GetFloat("Coin Upgrade Food", 0.f), c.afterPurchase);
@@ -250,7 +246,7 @@ TEST_F(Upgrades, ACostPastTheIntRangeIsChargedWhole) {
     Boot();
     ASSERT_EQ(Walk("upgrades"), "");
     EXPECT_TRUE(pane().unlockFoodBtn->enabled());
-    TapAndRefresh(food());
+    TapOn(food(), 3);
     EXPECT_EQ(coins(), "2");
     EXPECT_EQ(Lines(LogLevel::Error), std::vector<std::string>{});
 }
@@ -264,7 +260,7 @@ TEST_F(Upgrades, ACostPastTheInt64RangeIsChargedWhole) {
     Boot();
     ASSERT_EQ(Walk("upgrades"), "");
     EXPECT_TRUE(pane().unlockBaseBtn->enabled());
-    TapAndRefresh(base());
+    TapOn(base(), 3);
     EXPECT_EQ(coins(), "2");
     EXPECT_EQ(Lines(LogLevel::Error), std::vector<std::string>{});
 }
@@ -281,8 +277,8 @@ TEST_F(Upgrades, ACostAndABaseHealthAtTheLargestFloatStayThere) {
     eng::PlayerPrefs::SetInt("Number Play", 5);
     Boot();
     ASSERT_EQ(Walk("upgrades"), "");
-    TapAndRefresh(food());
-    TapAndRefresh(base());
+    TapOn(food(), 3);
+    TapOn(base(), 3);
     EXPECT_EQ(eng::PlayerPrefs::GetFloat("Coin Upgrade Food", 0.f), kMax);
     EXPECT_EQ(eng::PlayerPrefs::GetFloat("Coin Upgrade Base", 0.f), kMax);
     EXPECT_EQ(eng::PlayerPrefs::GetFloat("Ally Base Health", 0.f), kMax);

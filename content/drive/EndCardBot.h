@@ -8,7 +8,7 @@
 
 class EndCardController;
 
-namespace gorran {
+namespace content::drive {
 
 // The layout the card stands in now, as a line: `layout · portrait 1080x1920 · icon 0.50,0.74
 // 250x250 · description 0.50,0.48 size 64 · button 0.50,0.22 size 72` (places as fractions of
@@ -41,4 +41,4 @@ private:
     std::vector<std::string> transcript_;
 };
 
-}  // namespace gorran
+}  // namespace content::drive

@@ -1,9 +1,9 @@
 #pragma once
-#include "app/RunnerBot.h"
+#include "content/drive/RunnerBot.h"
 #include "engine/routine/Routine.h"
 #include "engine/util/DateTime.h"
 
-namespace gorran {
+namespace content::drive {
 
 struct RunnerTourDef {
     int days = 2;
@@ -43,4 +43,4 @@ private:
     int runs_ = 0;
 };
 
-}  // namespace gorran
+}  // namespace content::drive

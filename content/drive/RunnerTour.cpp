@@ -1,10 +1,12 @@
-#include "app/RunnerTour.h"
+#include "content/drive/RunnerTour.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "app/BotKit.h"
-#include "app/RunnerPilot.h"
+#include "content/drive/BotRoutine.h"
+#include "content/drive/CasualMenus.h"
+#include "content/drive/Taps.h"
+#include "content/drive/RunnerPilot.h"
 #include "content/scenes/RunnerSceneParts.h"
 #include "engine/core/Engine.h"
 #include "engine/time/Time.h"
@@ -19,7 +21,7 @@
 #include "framework/spin/LuckySpin.h"
 #include "framework/ui/UIController.h"
 
-namespace gorran {
+namespace content::drive {
 namespace {
 
 using namespace VosselCore::CasualGame;
@@ -192,7 +194,7 @@ eng::Routine RunnerTour::Achievements(int day) {
     } else {
         const int id = cell->achieData->ID();
         for (int taps = 0; taps < 30 && !controller.CanClaim(id); ++taps) {
-            co_await TapOn(FindChild(cell->gameObject(), "PlusOne"), tapped);
+            co_await TapOn(FindChild(cell->gameObject(), "PlusOne", true), tapped);
             if (!tapped) {
                 Fail("an achievement's +1 could not be tapped");
                 co_return;
@@ -203,7 +205,7 @@ eng::Routine RunnerTour::Achievements(int day) {
         const std::string progress = std::to_string(PlayerProfile::instance().GetAchievementProgress(id)) + "/" +
                                      std::to_string(next ? next->threshold : 0);
         const int before = Coins();
-        co_await TapOn(FindChild(cell->gameObject(), "Claim"), tapped);
+        co_await TapOn(FindChild(cell->gameObject(), "Claim", true), tapped);
         if (!tapped) {
             Fail("an achievement's Claim could not be tapped");
             co_return;
@@ -305,4 +307,4 @@ eng::Routine RunnerTour::SuperPack(int day) {
     co_await WaitFor([] { return !Shown(eMenuName::SuperPack); }, 1.f, ok);
 }
 
-}  // namespace gorran
+}  // namespace content::drive

@@ -1,15 +1,17 @@
-#include "app/RunnerLevels.h"
+#include "content/drive/RunnerLevels.h"
 
 #include <cstdio>
 
-#include "app/BotKit.h"
-#include "app/RunnerPilot.h"
+#include "content/drive/BotRoutine.h"
+#include "content/drive/CasualMenus.h"
+#include "content/drive/Taps.h"
+#include "content/drive/RunnerPilot.h"
 #include "framework/data/GameDataHolder.h"
 #include "framework/save/PlayerProfile.h"
 #include "framework/shop/ShopUI.h"
 #include "framework/ui/UIController.h"
 
-namespace gorran {
+namespace content::drive {
 
 using namespace VosselCore::CasualGame;
 using namespace bot;
@@ -88,4 +90,4 @@ eng::Routine RunnerLevels::VisitShop() {
     co_await Leave(eMenuName::Shop, "Back", "the shop's Back");
 }
 
-}  // namespace gorran
+}  // namespace content::drive

@@ -1,10 +1,9 @@
-#include "app/BotSteps.h"
+#include "content/drive/BotSteps.h"
 
-#include "app/ProgressionSteps.h"
+#include "content/drive/ProgressionSteps.h"
 
 #include <optional>
 
-#include "app/Options.h"
 #include "battle/PlayerPersistentData.h"
 #include "content/drive/MenuLook.h"
 #include "content/drive/Taps.h"
@@ -21,12 +20,10 @@
 #include "screens/UIManager.h"
 #include "screens/UpgradesPane.h"
 
-namespace gorran {
+namespace content::drive {
 namespace {
 
 // The menu's screens and bar, read and tapped the way a finger does.
-using namespace content::drive;
-using options::PrintLine;
 
 bool Shown(const eng::Ref<eng::GameObject>& obj) { return obj && obj->activeInHierarchy(); }
 
@@ -40,7 +37,7 @@ public:
     bool Wanted() override { return ScreenOpen(Screens::RateUs); }
     bool Run() override {
         if (!ScreenOpen(Screens::RateUs)) {
-            PrintLine("rating prompt · closed");
+            Print("rating prompt · closed");
             return true;
         }
         auto* rate = Ui()->screen(Screens::RateUs)->GetComponent<RateUs>();
@@ -70,7 +67,7 @@ public:
             return !Tap(quest->item->gameObject());
         }
         if (data->DailyQuestReward() == *number_) return ++waited_ > kPatienceFrames;
-        PrintLine("quest · daily " + std::to_string(*number_) + "/5 claimed · " +
+        Print("quest · daily " + std::to_string(*number_) + "/5 claimed · " +
             (data->CurrentGem() - gemsBefore_).ToString() + " gems");
         number_.reset();
         return true;
@@ -181,7 +178,7 @@ private:
             // The missile flies over the chart; it is done when it has gone.
             if (missile != nullptr) return false;
             PlayerPersistentData* data = PlayerPersistentData::Instance();
-            PrintLine(std::string(travelled_ ? "travel" : "evolve") + " · timeline " + std::to_string(data->TimeLine()) +
+            Print(std::string(travelled_ ? "travel" : "evolve") + " · timeline " + std::to_string(data->TimeLine()) +
                 " stage " + std::to_string(data->GetBattleinTimeLine()));
             phase_ = Phase::Back;
             return false;
@@ -205,7 +202,7 @@ private:
         }
         if (foods_ + bases_ > 0) {
             PlayerPersistentData* data = PlayerPersistentData::Instance();
-            PrintLine("upgrades · food ×" + std::to_string(foods_) + " · base ×" + std::to_string(bases_) + " · " +
+            Print("upgrades · food ×" + std::to_string(foods_) + " · base ×" + std::to_string(bases_) + " · " +
                 (coinsBefore_ - data->CurrentCoin()).ToString() + " coins spent");
         }
         phase_ = Phase::Back;
@@ -242,4 +239,4 @@ std::vector<std::unique_ptr<BotStep>> MenuSteps() {
 
 std::unique_ptr<BotStep> RatingPromptStep() { return std::make_unique<CloseRatingPrompt>(); }
 
-}  // namespace gorran
+}  // namespace content::drive

@@ -1,8 +1,8 @@
 #pragma once
-#include "app/RunnerBot.h"
+#include "content/drive/RunnerBot.h"
 #include "engine/routine/Routine.h"
 
-namespace gorran {
+namespace content::drive {
 
 struct RunnerLevelsDef {
     int levels = 3;
@@ -10,7 +10,7 @@ struct RunnerLevelsDef {
 
 // A player of the lane runner, through the real UI: it opens scene "Runner", claims the daily
 // reward when it is offered, and plays level after level with the steering rule of
-// app/RunnerPilot.h. After each run it taps Continue on the win or lose menu; between levels
+// content/drive/RunnerPilot.h. After each run it taps Continue on the win or lose menu; between levels
 // it buys, in the skin shop, the cheapest skin it can afford that it does not own yet, and
 // wears it. A line per level (`level 3 · won in 41.2 s · 27 coins · skin 2`: the level, the
 // verdict and the game time it took, the coins of the run, the skin worn), one per purchase,
@@ -28,4 +28,4 @@ private:
     [[nodiscard]] eng::Routine VisitShop();
 };
 
-}  // namespace gorran
+}  // namespace content::drive

@@ -1,9 +1,8 @@
-#include "app/ProgressionSteps.h"
+#include "content/drive/ProgressionSteps.h"
 
 #include <algorithm>
 #include <string>
 
-#include "app/Options.h"
 #include "battle/GameController.h"
 #include "battle/PlayerPersistentData.h"
 #include "battle/Sausage.h"
@@ -23,12 +22,10 @@
 #include "screens/MenuPane_GridEvent.h"
 #include "screens/UIManager.h"
 
-namespace gorran {
+namespace content::drive {
 namespace {
 
 // The menu's screens and bar, read and tapped the way a finger does.
-using namespace content::drive;
-using options::PrintLine;
 
 constexpr float kSummonInterval = 0.5f;  // as in battles
 constexpr int kSettleFrames = 3;         // a screen refreshes in its first frames
@@ -131,7 +128,7 @@ private:
             if (!ScreenOpen(Screens::Dungeons) || game == nullptr || game->isEndGame) return false;
             const eng::BigInteger gems = PlayerPersistentData::Instance()->CurrentGem() - gemsBefore_;
             const char* verdict = gaveUp_ ? "given up" : gems > eng::BigInteger(0) ? "won" : "lost";
-            PrintLine("zombie rush · difficulty " + std::to_string(difficulty_) + " · " + verdict + " · " + gems.ToString() +
+            Print("zombie rush · difficulty " + std::to_string(difficulty_) + " · " + verdict + " · " + gems.ToString() +
                 " gems");
             phase_ = Phase::Back;
             return false;
@@ -280,7 +277,7 @@ private:
             std::string line = "cards";
             if (pulled_ > 0) line += " · pulled " + std::to_string(pulled_) + " · " + std::to_string(rare_) + " rare";
             if (upgraded_ > 0 || pulled_ > 0) line += " · upgraded " + std::to_string(upgraded_);
-            PrintLine(line);
+            Print(line);
             phase_ = Phase::Back;
             return false;
         }
@@ -342,4 +339,4 @@ private:
 std::unique_ptr<BotStep> CardsStep() { return std::make_unique<Cards>(); }
 std::unique_ptr<BotStep> ZombieRushStep() { return std::make_unique<ZombieRush>(); }
 
-}  // namespace gorran
+}  // namespace content::drive

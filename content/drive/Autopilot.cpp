@@ -1,4 +1,4 @@
-#include "app/Autopilot.h"
+#include "content/drive/Autopilot.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,7 +28,7 @@
 #include "services/AdnetBridge.h"
 #include "services/AdsAdnetManager.h"
 
-namespace gorran {
+namespace content::drive {
 namespace {
 
 constexpr float kSummonInterval = 0.5f;
@@ -47,8 +47,6 @@ AdsAdnetManager* Ads() {
     return bridge != nullptr ? bridge->adsAdnet.Get() : nullptr;
 }
 
-using content::drive::FindChild;
-using content::drive::Tap;
 
 ResultPopup* ShownResult(UIManager& ui) {
     for (ResultPopup* p : {static_cast<ResultPopup*>(ui.winPopup.Get()), static_cast<ResultPopup*>(ui.losePopup.Get())}) {
@@ -74,8 +72,7 @@ void Autopilot::ReportConsent() {
     char line[160];
     std::snprintf(line, sizeof line, "consent · region %s · %s · ads start at %.1f s", consent.inEea() ? "EEA" : "other",
                   form.c_str(), ads.initializeRequestedAt());
-    std::printf("%s\n", line);
-    std::fflush(stdout);
+    Print(line);
 }
 
 std::string Autopilot::FollowAd(AdAsk& ask) {
@@ -113,9 +110,9 @@ AdTally Autopilot::Tally() const {
     return t;
 }
 
-bool Autopilot::GaveUp(const std::string& what, float since, float seconds) {
-    if (since < 0.f || eng::Time::time() - since <= seconds) return false;
-    problem_ = "stuck at " + what + " for " + std::to_string(static_cast<int>(seconds)) + " s";
+bool Autopilot::GaveUp(const std::string& what, const Patience& wait, float seconds) {
+    if (!wait.Outlasted(seconds)) return false;
+    problem_ = StuckAt(what, seconds);
     finished_ = true;
     return true;
 }
@@ -135,30 +132,29 @@ bool Autopilot::ClosingPrompt() {
     if (!promptRunning_) {
         if (!prompt_->Wanted()) return false;
         promptRunning_ = true;
-        promptStart_ = eng::Time::time();
+        promptWait_.Restart();
     }
-    if (GaveUp(prompt_->name(), promptStart_, prompt_->patience())) return true;
+    if (GaveUp(prompt_->name(), promptWait_, prompt_->patience())) return true;
     if (!prompt_->Run()) return true;
     promptRunning_ = false;
     return false;
 }
 
 void Autopilot::Look() {
-    const float now = eng::Time::time();
     ReportConsent();
     if (OnServicesScreen()) {
-        if (servicesSince_ < 0.f) servicesSince_ = now;
-        GaveUp("the services' screen", servicesSince_, content::drive::kServicesPatience);
+        services_.Begin();
+        GaveUp("the services' screen", services_, kServicesPatience);
         return;
     }
-    servicesSince_ = -1.f;
+    services_.Stop();
     // Until the splash has handed over to "Main" there is nothing to look at.
     if (eng::SceneManager::GetActiveScene().name() != content::kMainScene) {
-        if (sceneSince_ < 0.f) sceneSince_ = now;
-        GaveUp("the scene \"Main\"", sceneSince_, kScenePatience);
+        scene_.Begin();
+        GaveUp("the scene \"Main\"", scene_, kScenePatience);
         return;
     }
-    sceneSince_ = -1.f;
+    scene_.Stop();
     // After a result the report of the battle comes first: the prompt of the reloaded menu
     // waits for the next look.
     if (state_ != State::Reloading && ClosingPrompt()) return;
@@ -167,18 +163,17 @@ void Autopilot::Look() {
         case State::Battle: InBattle(); break;
         case State::Result: AtResult(); break;
         case State::Reloading:
-            if (GaveUp("the menu's reload after the result", reloadSince_, kReloadPatience)) break;
+            if (GaveUp("the menu's reload after the result", reload_, kReloadPatience)) break;
             // The collect button reloads "Main"; the old scene's objects are gone next frame.
             if (UIManager::Instance() != nullptr && ShownResult(*UIManager::Instance()) == nullptr) {
                 auto* data = PlayerPersistentData::Instance();
                 current_.coinsBanked = data != nullptr ? data->CurrentCoin() - coinsBefore_ : eng::BigInteger();
                 reports_.push_back(current_);
-                std::printf("%s\n", FormatReport(static_cast<int>(reports_.size()), current_).c_str());
-                std::fflush(stdout);
+                Print(FormatReport(static_cast<int>(reports_.size()), current_));
                 if (static_cast<int>(reports_.size()) >= def_.battles) finished_ = true;
                 state_ = State::Menu;
                 step_ = 0;
-                reloadSince_ = -1.f;
+                reload_.Stop();
             }
             break;
     }
@@ -193,9 +188,9 @@ bool Autopilot::MenuStepsDone() {
                 continue;
             }
             stepRunning_ = true;
-            stepStart_ = eng::Time::time();
+            stepWait_.Restart();
         }
-        if (GaveUp(step.name(), stepStart_, step.patience())) return false;
+        if (GaveUp(step.name(), stepWait_, step.patience())) return false;
         if (!step.Run()) return false;
         stepRunning_ = false;
         ++step_;
@@ -209,11 +204,11 @@ void Autopilot::InMenu() {
     // Each step has its own patience; the wait for a Fight that starts a battle begins when the
     // last is done, and a Fight that something swallowed is tapped again within it.
     if (ui != nullptr && data != nullptr && !MenuStepsDone()) {
-        fightSince_ = -1.f;
+        fight_.Stop();
         return;
     }
-    if (fightSince_ < 0.f) fightSince_ = eng::Time::time();
-    if (GaveUp("the battle screen's Fight", fightSince_, kFightPatience)) return;
+    fight_.Begin();
+    if (GaveUp("the battle screen's Fight", fight_, kFightPatience)) return;
     if (ui == nullptr || data == nullptr) return;
     UIScreen* battleScreen = ui->screen(Screens::Battle);
     if (battleScreen == nullptr || !battleScreen->gameObject().activeInHierarchy()) return;
@@ -243,8 +238,8 @@ void Autopilot::InBattle() {
     if (ShownResult(*ui) != nullptr) {
         current_.won = ShownResult(*ui) == ui->winPopup.Get();
         current_.seconds = now - battleStart_;
-        resultSeen_ = now;
-        fightSince_ = -1.f;
+        result_.Restart();
+        fight_.Stop();
         state_ = State::Result;
         return;
     }
@@ -299,7 +294,7 @@ void Autopilot::InBattle() {
 }
 
 void Autopilot::AtResult() {
-    if (GaveUp("the result popup", resultSeen_, kResultPatience)) return;
+    if (GaveUp("the result popup", result_, kResultPatience)) return;
     auto* ui = UIManager::Instance();
     if (ui == nullptr) return;
     if (doubleAsk_ != AdAsk::None) {
@@ -309,12 +304,12 @@ void Autopilot::AtResult() {
         if (outcome == "watched") {
             // The popup has banked twice the coins and reloads "Main".
             state_ = State::Reloading;
-            reloadSince_ = eng::Time::time();
+            reload_.Restart();
             return;
         }
     }
     ResultPopup* popup = ShownResult(*ui);
-    if (popup == nullptr || eng::Time::time() - resultSeen_ < kResultPause) return;
+    if (popup == nullptr || result_.elapsed() < kResultPause) return;
     if (!doubleTried_) {
         eng::GameObject* twice = FindChild(popup->gameObject(), "Double");
         if (twice != nullptr && Ads() != nullptr && Tap(*twice)) {
@@ -329,7 +324,7 @@ void Autopilot::AtResult() {
     }
     if (eng::GameObject* collect = FindChild(popup->gameObject(), "Collect"); collect != nullptr && Tap(*collect)) {
         state_ = State::Reloading;
-        reloadSince_ = eng::Time::time();
+        reload_.Restart();
     }
 }
 
@@ -353,4 +348,4 @@ std::string FormatTally(const AdTally& t) {
     return line;
 }
 
-}  // namespace gorran
+}  // namespace content::drive

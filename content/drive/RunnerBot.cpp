@@ -1,9 +1,10 @@
-#include "app/RunnerBot.h"
+#include "content/drive/RunnerBot.h"
 
 #include <algorithm>
 
-#include "app/BotKit.h"
 #include "content/drive/BotRoutine.h"
+#include "content/drive/CasualMenus.h"
+#include "content/drive/Taps.h"
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/RunnerSceneParts.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -15,7 +16,7 @@
 #include "framework/ui/UIController.h"
 #include "sdk/overlay/SdkOverlay.h"
 
-namespace gorran {
+namespace content::drive {
 
 using namespace VosselCore::CasualGame;
 using namespace bot;
@@ -157,7 +158,7 @@ eng::Routine RunnerBot::OpenShop(Shop::ShopUI*& menu) {
 
 eng::Routine RunnerBot::BuySkin(Shop::ShopSkin_Item& cell) {
     bool tapped = false;
-    co_await TapOn(FindChild(cell.gameObject(), "Buy"), tapped);
+    co_await TapOn(FindChild(cell.gameObject(), "Buy", true), tapped);
     if (!tapped) {
         Fail("the skin's Buy could not be tapped");
         co_return;
@@ -166,4 +167,4 @@ eng::Routine RunnerBot::BuySkin(Shop::ShopSkin_Item& cell) {
     co_await ClaimPopup();
 }
 
-}  // namespace gorran
+}  // namespace content::drive

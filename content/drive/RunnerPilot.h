@@ -19,7 +19,7 @@ class PlayerController;
 // minus three per gate that lowers them, less 0.2 per unit of steering. The best place
 // becomes the target. The finger goes down in the middle of the screen and is dragged
 // sideways by the pixels that move the player's sideways target onto that place.
-namespace gorran::pilot {
+namespace content::drive::pilot {
 
 struct RunOutcome {
     bool won = false;
@@ -36,4 +36,4 @@ struct RunOutcome {
 // could not be done ("" otherwise).
 [[nodiscard]] eng::Routine PlayRun(RunOutcome& outcome, std::string& problem);
 
-}  // namespace gorran::pilot
+}  // namespace content::drive::pilot

@@ -1,9 +1,10 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace gorran {
+namespace content::drive {
 
 // One thing the bot does in the menu between battles, by taps only, through the real UI. Each
 // step prints one line when it has done something.
@@ -17,6 +18,20 @@ public:
     virtual bool Run() = 0;
     // Seconds of game time the step may take; one that takes longer stops the run as stuck.
     [[nodiscard]] virtual float patience() const { return 60.f; }
+
+    // Where the step's lines go as soon as they are made; set by the bot that takes it.
+    std::function<void(const std::string&)> print;
+
+protected:
+    BotStep() = default;
+    BotStep(const BotStep&) = default;
+    // A step starts afresh by assigning a new one of its kind to itself; where its lines go
+    // stays as it was.
+    BotStep& operator=(const BotStep&) { return *this; }
+
+    void Print(const std::string& line) const {
+        if (print) print(line);
+    }
 };
 
 // The menu steps in the order the bot takes them: a done quest claimed, the upgrades screen, the
@@ -27,4 +42,4 @@ public:
 // before anything else.
 [[nodiscard]] std::unique_ptr<BotStep> RatingPromptStep();
 
-}  // namespace gorran
+}  // namespace content::drive

@@ -1,16 +1,17 @@
-#include "app/EndCardBot.h"
+#include "content/drive/EndCardBot.h"
 
 #include <cstdio>
 
-#include "app/BotKit.h"
 #include "content/drive/BotRoutine.h"
+#include "content/drive/CasualMenus.h"
+#include "content/drive/Taps.h"
 #include "content/scenes/EndCardScene.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Engine.h"
 #include "engine/time/Time.h"
 #include "runner/endcard/EndCardController.h"
 
-namespace gorran {
+namespace content::drive {
 namespace {
 
 std::string ScreenText() {
@@ -57,22 +58,22 @@ void EndCardBot::Print(const std::string& line) {
 eng::Routine EndCardBot::TapButton(EndCardController& card) {
     bool tapped = false;
     eng::GameObject* button = card._CTAButton ? &card._CTAButton->gameObject() : nullptr;
-    co_await bot::TapOn(button, tapped);
+    co_await content::drive::TapOn(button, tapped);
     if (!tapped) problem_ = "the call-to-action button could not be tapped";
-    co_await eng::WaitFrames{bot::kTapFrames};
+    co_await eng::WaitFrames{content::drive::kTapFrames};
 }
 
 eng::Routine EndCardBot::Watch() {
     bool ok = false;
     // "Opened at" counts from the card's first frame, when its own clock starts.
-    co_await bot::WaitFor([] { return EndCardController::Instance() != nullptr; }, 10.f, ok);
+    co_await content::drive::WaitFor([] { return EndCardController::Instance() != nullptr; }, 10.f, ok);
     const float start = eng::Time::time();
     if (EndCardController* c = EndCardController::Instance()) {
         c->EndCardOpenedEvent.AddListener(this, [this] {
             if (openedAt_ < 0.f) openedAt_ = eng::Time::time();
         });
     }
-    co_await bot::WaitFor(
+    co_await content::drive::WaitFor(
         [] {
             const EndCardController* c = EndCardController::Instance();
             return c != nullptr && c->opened();
@@ -103,4 +104,4 @@ eng::Routine EndCardBot::Watch() {
     finished_ = true;
 }
 
-}  // namespace gorran
+}  // namespace content::drive

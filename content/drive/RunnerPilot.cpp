@@ -1,11 +1,13 @@
-#include "app/RunnerPilot.h"
+#include "content/drive/RunnerPilot.h"
 
 #include <algorithm>
 #include <vector>
 #include <cmath>
 #include <limits>
 
-#include "app/BotKit.h"
+#include "content/drive/BotRoutine.h"
+#include "content/drive/CasualMenus.h"
+#include "content/drive/Taps.h"
 #include "content/scenes/RunnerHud.h"
 #include "content/scenes/RunnerLevel.h"
 #include "content/scenes/RunnerSceneParts.h"
@@ -18,13 +20,12 @@
 #include "runner/runner/PlayerController.h"
 #include "runner/runner/Spawnable.h"
 
-namespace gorran::pilot {
+namespace content::drive::pilot {
 namespace {
 
 using content::runner::Track;
 using Lanekit::Runner::PlayerController;
 using VosselCore::CasualGame::UI::eMenuName;
-using namespace bot;
 
 // Places across the lane the rule weighs: every 0.05 from one edge of the lane to the other.
 constexpr int kPlaces = 41;
@@ -178,4 +179,4 @@ eng::Routine PlayRun(RunOutcome& outcome, std::string& problem) {
     if (!ok) problem = "Continue did not lead back to the main menu";
 }
 
-}  // namespace gorran::pilot
+}  // namespace content::drive::pilot

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "app/BotSteps.h"
+#include "content/drive/BotSteps.h"
 
-namespace gorran {
+namespace content::drive {
 
 // On the card screen: a ten-card pull while the gems cover one (else a single pull once the
 // game offers it), the reveal waited out, then every card whose copies suffice upgraded.
@@ -14,4 +14,4 @@ namespace gorran {
 // battles. "zombie rush · difficulty 1 · won · 30 gems"
 [[nodiscard]] std::unique_ptr<BotStep> ZombieRushStep();
 
-}  // namespace gorran
+}  // namespace content::drive

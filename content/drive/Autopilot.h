@@ -1,18 +1,23 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/BotSteps.h"
+#include "content/drive/BotRoutine.h"
+#include "content/drive/BotSteps.h"
 
 #include "engine/util/BigInteger.h"
 
-namespace gorran {
+namespace content::drive {
 
 struct AutopilotDef {
     int battles = 3;
     // A battle that has no verdict after this much game time stops the run.
     float maxBattleSeconds = 900.f;
+    // Where the bot's lines (the consent, each battle, each menu step) go as soon as they are made.
+    std::function<void(const std::string&)> print;
 };
 
 struct BattleReport {
@@ -47,7 +52,7 @@ struct AdTally {
 // it waits a second, taps "x2 Coins (Ad)" and, unless the doubled coins are banked, Collect.
 // On the services' screen it answers the consent form with Consent and closes an ad as soon as
 // Close is offered (a purchase dialog it cancels). It only queues pointer events: the engine's
-// frame does the rest. Each line it prints goes to `out`.
+// frame does the rest. Each line it prints goes to `AutopilotDef::print`.
 //
 // Every wait has a patience in game time: a menu step its own, a battle maxBattleSeconds, and
 // the waits between (for the scene "Main", the services' screen, Fight, the result popup, the
@@ -55,7 +60,10 @@ struct AdTally {
 // bot waited for: "stuck at the battle screen's Fight for 60 s".
 class Autopilot {
 public:
-    explicit Autopilot(AutopilotDef def) : def_(def), steps_(MenuSteps()), prompt_(RatingPromptStep()) {}
+    explicit Autopilot(AutopilotDef def) : def_(std::move(def)), steps_(MenuSteps()), prompt_(RatingPromptStep()) {
+        for (auto& step : steps_) step->print = def_.print;
+        prompt_->print = def_.print;
+    }
 
     // Looks at the scene and queues at most one tap for the next frame.
     void BeforeFrame();
@@ -84,28 +92,31 @@ private:
     bool ClosingPrompt();
     // When the wait for `what`, begun at `since`, has outlasted `seconds`: stops the run with
     // it named, and true.
-    bool GaveUp(const std::string& what, float since, float seconds);
+    bool GaveUp(const std::string& what, const Patience& wait, float seconds);
+    void Print(const std::string& line) const {
+        if (def_.print) def_.print(line);
+    }
 
     AutopilotDef def_;
     std::vector<std::unique_ptr<BotStep>> steps_;
     size_t step_ = 0;         // the menu step under way, or the next to ask
     bool stepRunning_ = false;
-    float stepStart_ = 0.f;
+    Patience stepWait_;
     std::unique_ptr<BotStep> prompt_;
     bool promptRunning_ = false;
-    float promptStart_ = 0.f;
-    // The start of each wait between the steps and battles, -1 while the bot is not waiting.
-    float sceneSince_ = -1.f;     // for the scene "Main"
-    float servicesSince_ = -1.f;  // for the services' screen to go
-    float fightSince_ = -1.f;     // for a Fight that starts a battle, once the steps are done
-    float reloadSince_ = -1.f;    // for the menu after the result
+    Patience promptWait_;
+    // The waits between the steps and battles, stopped while the bot is not waiting.
+    Patience scene_;     // for the scene "Main"
+    Patience services_;  // for the services' screen to go
+    Patience fight_;     // for a Fight that starts a battle, once the steps are done
+    Patience reload_;    // for the menu after the result
     State state_ = State::Menu;
     std::vector<BattleReport> reports_;
     BattleReport current_;
     eng::BigInteger coinsBefore_;
     float battleStart_ = 0.f;
     float nextSummon_ = 0.f;
-    float resultSeen_ = -1.f;
+    Patience result_;  // since the result popup showed
     int lastFood_ = 0;
     bool finished_ = false;
     std::string problem_;
@@ -122,4 +133,4 @@ private:
 std::string FormatReport(int index, const BattleReport& r);
 std::string FormatTally(const AdTally& t);
 
-}  // namespace gorran
+}  // namespace content::drive

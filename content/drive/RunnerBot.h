@@ -14,7 +14,7 @@ class ShopUI;
 class ShopSkin_Item;
 }  // namespace VosselCore::CasualGame::Shop
 
-namespace gorran {
+namespace content::drive {
 
 // What the two bots of `gorran runner` share: their transcript and the stop they report, and
 // the steps both take through the casual menus (the reward popups, the daily reward, the skin
@@ -88,4 +88,4 @@ void StartWallClock(const eng::DateTime& local);
                                                                               bool* anyLeft = nullptr);
 
 }  // namespace bot
-}  // namespace gorran
+}  // namespace content::drive
