@@ -37,7 +37,7 @@ constexpr float kFightTakesHold = 1.f;  // seconds within which a tapped Fight s
 constexpr float kFoodAdAfter = 20.f;  // seconds into a battle at which the bot watches the food ad
 
 AdsAdnetManager* Ads() {
-    AdnetBridge* bridge = AdnetBridge::instance.Get();
+    AdnetBridge* bridge = AdnetBridge::instance();
     return bridge != nullptr ? bridge->adsAdnet.Get() : nullptr;
 }
 
@@ -61,7 +61,7 @@ void Autopilot::ReportConsent() {
     if (ads.initializeRequestedAt() < 0.0) return;
     consentReported_ = true;
     const sdk::ConsentService& consent = sdk::ConsentService::Get();
-    const auto& calls = sdk::SdkHost::Get().calls();
+    const auto& calls = eng::Registry::Plain<sdk::SdkHost>().calls();
     std::string form = "no form";
     for (const std::string& c : calls) {
         if (c == "consent.form accepted") form = "form accepted";
@@ -104,7 +104,7 @@ AdTally Autopilot::Tally() const {
         t.interstitials = ads->interstitialsShown;
         t.appOpen = ads->appOpenShown;
     }
-    for (const sdk::EventRecord& e : sdk::SdkHost::Get().events()) {
+    for (const sdk::EventRecord& e : eng::Registry::Plain<sdk::SdkHost>().events()) {
         ++t.events;
         if (e.sent) ++t.sent;
     }

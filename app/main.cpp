@@ -215,7 +215,7 @@ int SaveAtExit(eng::Engine& engine, int code) {
 int PlayIn(eng::Engine& engine, const Options& o, const gorran::ContentFolder& content) {
     eng::Debug::Log("Content from " + content.folder.string());
     gorran::options::SetUpGame(content, o.seed, o.sdk);
-    sdk::SdkHost& services = sdk::SdkHost::Get();
+    sdk::SdkHost& services = eng::Registry::Plain<sdk::SdkHost>();
     std::ofstream events;
     if (!o.events.empty()) {
         events.open(o.events, std::ios::binary | std::ios::trunc);

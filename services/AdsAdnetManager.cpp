@@ -192,7 +192,7 @@ bool AdsAdnetManager::ShowReward(ServiceEvent onCompleted, ServiceEvent onFailed
     rewardCompletedFlag = false;
     rvCompletetd = std::move(onCompleted);
     rvFailed = std::move(onFailed);
-    if (AdnetBridge* bridge = AdnetBridge::instance.Get()) bridge->lastTimeShowAd = eng::Time::time();
+    if (AdnetBridge* bridge = AdnetBridge::instance()) bridge->lastTimeShowAd = eng::Time::time();
     ads.ShowRewardedAd(adUnitIdReward);
     lastTimeShowLongAds = eng::DateTime::Now();
     rewardOpen_ = true;
@@ -256,7 +256,7 @@ void AdsAdnetManager::ShowAdsOnStartUp() {
 void AdsAdnetManager::ShowAdIfReady() {
     sdk::AdMediation& ads = sdk::AdMediation::Get();
     if (ads.IsAppOpenAdReady(appOpenId) && CanShowAdSwitch()) {
-        if (AdnetBridge* bridge = AdnetBridge::instance.Get()) bridge->lastTimeShowAd = eng::Time::time();
+        if (AdnetBridge* bridge = AdnetBridge::instance()) bridge->lastTimeShowAd = eng::Time::time();
         ads.ShowAppOpenAd(appOpenId);
         ++appOpenShown;
         LogNamed("Show_AOA_Ads");

@@ -67,7 +67,7 @@ eng::Routine GDPRScript::InitADSAfter(float seconds) {
 
 void GDPRScript::InitADS() {
     ShowGDPRPopupDone = true;
-    AdnetBridge* bridge = AdnetBridge::instance.Get();
+    AdnetBridge* bridge = AdnetBridge::instance();
     if (bridge == nullptr || !bridge->adsAdnet) {
         eng::Debug::LogError("GDPRScript: no AdnetBridge with an AdsAdnetManager: ads do not start");
         return;

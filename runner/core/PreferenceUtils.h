@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/VosselCore/SceneSingleton.h"
+#include "engine/core/Registry.h"
 
 namespace Lanekit::Core {
 
@@ -28,7 +28,7 @@ public:
             from_json(nlohmann::ordered_json::parse(text), data);
             return data;
         } catch (const std::exception& e) {
-            ReportUnreadable(key, VosselCore::detail::ShortTypeName(typeid(T)), e.what());
+            ReportUnreadable(key, eng::ShortTypeName(typeid(T)), e.what());
         }
         return T{};
     }

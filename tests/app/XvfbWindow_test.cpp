@@ -371,7 +371,7 @@ TEST_F(XvfbWindowTest, ClickingConsentInTheWindowAnswersTheFormAndStartsTheAds) 
 
     sdk::SdkSettings settings = sdk::SdkSettings::Quiet();
     settings.consent.answer = "ask";  // the person answers
-    sdk::SdkHost::Get().Configure(settings, 1);
+    eng::Registry::Plain<sdk::SdkHost>().Configure(settings, 1);
     content::RegisterContent();
     eng::SceneManager::LoadScene(content::kFirstScene);
     int clickedAt = -1;
@@ -404,7 +404,7 @@ TEST_F(XvfbWindowTest, ClickingThroughTheCasualMenusInTheWindow) {
     ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
     ScopedEnv driver("SDL_VIDEODRIVER", "x11");
 
-    sdk::SdkHost::Get().Configure(sdk::SdkSettings::Quiet(), 1);
+    eng::Registry::Plain<sdk::SdkHost>().Configure(sdk::SdkSettings::Quiet(), 1);
     content::RegisterContent();
     eng::SceneManager::LoadScene(content::kRunnerScene);
     using VosselCore::CasualGame::UI::eMenuName;
@@ -534,8 +534,8 @@ TEST_F(XvfbWindowTest, MouseClicksThroughTheXServerPlayTheGame) {
     };
     const std::vector<Click> clicks = {
         {"the start panel's OK",
-         [] { return HiddenStarterPanel::instance ? Child(HiddenStarterPanel::instance->panelStarter.Get(), "OK") : nullptr; },
-         [] { return !HiddenStarterPanel::instance->panelStarter->activeSelf(); }},
+         [] { return HiddenStarterPanel::instance() ? Child(HiddenStarterPanel::instance()->panelStarter.Get(), "OK") : nullptr; },
+         [] { return !HiddenStarterPanel::instance()->panelStarter->activeSelf(); }},
         {"FIGHT",
          [&] {
              firstMenu = UIManager::Instance();

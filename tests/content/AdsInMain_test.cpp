@@ -22,7 +22,7 @@ namespace {
 class AdsInMain : public GameWorld {
 protected:
     AdsInMain() {
-        sdk::SdkSettings& s = sdk::SdkHost::Get().mutableSettings();
+        sdk::SdkSettings& s = eng::Registry::Plain<sdk::SdkHost>().mutableSettings();
         s = sdk::SdkSettings{};
         s.consent.answer = "accept";
         s.ads.rewarded.length = 3.0;

@@ -38,7 +38,7 @@ namespace {
 class Shop : public GameWorld {
 protected:
     Shop() {
-        sdk::SdkSettings& s = sdk::SdkHost::Get().mutableSettings();
+        sdk::SdkSettings& s = eng::Registry::Plain<sdk::SdkHost>().mutableSettings();
         s = sdk::SdkSettings{};
         s.consent.answer = "accept";
         s.ads.rewarded.length = 3.0;
@@ -59,7 +59,7 @@ protected:
     ShopPane& pane() { return *ShopScreen().GetComponentInChildren<ShopPane>(true); }
     ShopItem& offer(int n) { return *Find(ShopScreen(), "Offer" + std::to_string(n))->GetComponent<ShopItem>(); }
     InAppPurchaseManager& iap() { return *FerrowBridge::Instance()->iap; }
-    static int StoreCalls() { return sdk::SdkHost::Get().CountCalls("store.InitiatePurchase"); }
+    static int StoreCalls() { return eng::Registry::Plain<sdk::SdkHost>().CountCalls("store.InitiatePurchase"); }
     std::string Toast() { return ui().notification->messageText->text(); }
 
     void TapOn(eng::GameObject& root, const std::string& name) {
@@ -81,7 +81,7 @@ protected:
         RunFrames(2);
         RunFor(1.f);  // the next ad loads
     }
-    static int AdsWatched() { return AdnetBridge::instance->adsAdnet->rewardedCompleted; }
+    static int AdsWatched() { return AdnetBridge::instance()->adsAdnet->rewardedCompleted; }
 };
 
 TEST_F(Shop, PurchasesThatCompleteWithTheShopClosedAreGrantedOnce) {

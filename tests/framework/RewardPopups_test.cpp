@@ -239,7 +239,7 @@ TEST_F(SuperPack, ASuccessClosesThePackAndGrantsEverythingOnce) {
 // Through the simulated store: the player confirms on the store's own screen, the purchase
 // completes a moment later and the pack is granted once.
 TEST_F(SuperPack, APurchaseConfirmedInTheStoreGrantsThePack) {
-    sdk::SdkSettings& settings = sdk::SdkHost::Get().mutableSettings();
+    sdk::SdkSettings& settings = eng::Registry::Plain<sdk::SdkHost>().mutableSettings();
     settings.consent.answer = "accept";
     settings.purchasing.confirm = true;
     AddFacade();

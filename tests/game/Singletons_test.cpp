@@ -155,7 +155,7 @@ TEST(PlainSingleton, StartsFreshWithEachEngine) {
 }
 
 TEST(ShortTypeName, DropsNamespacesButKeepsTemplateArguments) {
-    using VosselCore::detail::ShortTypeName;
+    using eng::ShortTypeName;
     EXPECT_EQ(ShortTypeName(typeid(Hud)), "Hud");
     EXPECT_EQ(ShortTypeName(typeid(VosselCore::DisableWarning)), "DisableWarning");
     EXPECT_EQ(ShortTypeName(typeid(eng::GameObject)), "GameObject");

@@ -175,7 +175,7 @@ TEST(PurchaseAcrossRuns, OneThatFoundNoListenerIsGrantedAfterARestart) {
         eng::Connectivity::Install(std::make_unique<eng::FakeConnectivity>());
         sdk::SdkSettings s;
         s.consent.answer = "accept";
-        sdk::SdkHost::Get().Configure(s, 1);
+        eng::Registry::Plain<sdk::SdkHost>().Configure(s, 1);
         BuildServiceObjects();
         engine.Tick(1.f / 60.f);
         int grants = 0;

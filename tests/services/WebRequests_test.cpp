@@ -83,9 +83,9 @@ TEST_F(WebRequests, TwoRequestsShareOneRunnerAndASceneLoadEndsThemWithNoCallback
     eng::SceneManager::Register("Empty", [] {});
     int calls = 0;
     TolmWebRequests::Get(server.Url("/slow"), [&](const std::string&) { ++calls; }, [&](const std::string&) { ++calls; });
-    eng::Ref<TolmWebRequests::WebRequestsRunner> runner = TolmWebRequests::webRequestsRunner;
+    eng::Ref<TolmWebRequests::WebRequestsRunner> runner = TolmWebRequests::webRequestsRunner();
     TolmWebRequests::Get(server.Url("/slow"), [&](const std::string&) { ++calls; }, [&](const std::string&) { ++calls; });
-    EXPECT_EQ(TolmWebRequests::webRequestsRunner.Get(), runner.Get());
+    EXPECT_EQ(TolmWebRequests::webRequestsRunner(), runner.Get());
     RunFrames(2);
     eng::SceneManager::LoadScene("Empty");
     RunFrames(2);
