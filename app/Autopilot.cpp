@@ -57,10 +57,10 @@ bool Autopilot::OnServicesScreen() { return content::drive::AnswerServicesScreen
 
 void Autopilot::ReportConsent() {
     if (consentReported_) return;
-    const sdk::AdMediation& ads = sdk::AdMediation::Get();
+    const sdk::AdMediation& ads = eng::Registry::Plain<sdk::AdMediation>();
     if (ads.initializeRequestedAt() < 0.0) return;
     consentReported_ = true;
-    const sdk::ConsentService& consent = sdk::ConsentService::Get();
+    const sdk::ConsentService& consent = eng::Registry::Plain<sdk::ConsentService>();
     const auto& calls = eng::Registry::Plain<sdk::SdkHost>().calls();
     std::string form = "no form";
     for (const std::string& c : calls) {

@@ -64,7 +64,7 @@ eng::Routine WaitFor(std::function<bool()> done, float seconds, bool& ok) {
 }
 
 eng::Routine ClearServices() {
-    sdk::SdkOverlay& overlay = sdk::SdkOverlay::Get();
+    sdk::SdkOverlay& overlay = eng::Registry::Plain<sdk::SdkOverlay>();
     for (int frames = 0; overlay.panelShown() && frames < 60 * 120; frames += 3) {
         // A player who agrees, watches, and buys what it asked for.
         for (const char* answer : {"Consent", "Close", "Buy", "Cancel"}) {

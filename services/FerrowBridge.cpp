@@ -182,7 +182,7 @@ void FerrowBridge::LogAdsSpam() {}
 void FerrowBridge::OnCornfirmAds() { LoadAndShowCmpFlow(); }
 
 void FerrowBridge::LoadAndShowCmpFlow() {
-    sdk::AdMediation::Get().ShowCmpForExistingUser([](std::optional<sdk::ErrorInfo>) {});
+    eng::Registry::Plain<sdk::AdMediation>().ShowCmpForExistingUser([](std::optional<sdk::ErrorInfo>) {});
 }
 
 bool FerrowBridge::HasInternet() const {

@@ -21,7 +21,7 @@ namespace {
 struct TransferGuard {
     std::shared_ptr<sdk::http::Transfer> transfer;
     ~TransferGuard() {
-        if (transfer && !transfer->done() && eng::Engine::Exists()) sdk::http::HttpClient::Get().Abort(transfer);
+        if (transfer && !transfer->done() && eng::Engine::Exists()) eng::Registry::Plain<sdk::http::HttpClient>().Abort(transfer);
     }
 };
 
@@ -39,7 +39,7 @@ std::string ErrorText(const sdk::http::Response& r) { return r.error.empty() ? "
 // coroutine template twice.
 eng::Routine Fetch(std::string url, OwnerCheck owner, TolmWebRequests::OnError onError,
                    std::function<void(const sdk::http::Response&)> handle) {
-    TransferGuard guard{sdk::http::HttpClient::Get().Start({.url = url, .timeoutSeconds = TolmWebRequests::requestTimeoutSeconds})};
+    TransferGuard guard{eng::Registry::Plain<sdk::http::HttpClient>().Start({.url = url, .timeoutSeconds = TolmWebRequests::requestTimeoutSeconds})};
     std::shared_ptr<sdk::http::Transfer> t = guard.transfer;
     eng::WaitUntil answered{[t] { return t->done(); }};
     co_await std::move(answered);

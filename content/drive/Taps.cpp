@@ -60,7 +60,7 @@ eng::GameObject* FindPath(eng::GameObject& root, std::string_view path, bool inc
 }
 
 bool AnswerServicesScreen() {
-    sdk::SdkOverlay& overlay = sdk::SdkOverlay::Get();
+    sdk::SdkOverlay& overlay = eng::Registry::Plain<sdk::SdkOverlay>();
     if (!overlay.panelShown()) return false;
     for (const char* answer : {"Consent", "Close", "Cancel"}) {
         if (eng::GameObject* button = overlay.ButtonObject(answer)) {

@@ -216,7 +216,7 @@ void AdMediation::RefreshOverlay() {
     }
     const bool canClose = elapsed >= shown_->closeAfter;
     const std::string state = std::string(title) + (canClose ? "|close" : (rewarded ? "|skip" : "|wait"));
-    SdkOverlay& overlay = SdkOverlay::Get();
+    SdkOverlay& overlay = eng::Registry::Plain<SdkOverlay>();
     if (state != overlayState_) {
         overlayState_ = state;
         std::vector<OverlayButton> buttons;
@@ -242,7 +242,7 @@ void AdMediation::Close() {
 void AdMediation::Finish(bool early) {
     SdkHost& host = eng::Registry::Plain<SdkHost>();
     shown_->closing = true;
-    SdkOverlay::Get().HidePanel();
+    eng::Registry::Plain<SdkOverlay>().HidePanel();
     overlayState_.clear();
     host.NoteCall(std::string("ads.") + (early ? "Skipped " : "Closed ") + FormatName(shown_->format));
     const Shown s = *shown_;
@@ -290,11 +290,11 @@ void AdMediation::HideBanner(const std::string& adUnitId) {
     RefreshBanner();
 }
 
-bool AdMediation::bannerVisible() const { return SdkOverlay::Get().bannerShown(); }
+bool AdMediation::bannerVisible() const { return eng::Registry::Plain<SdkOverlay>().bannerShown(); }
 
 void AdMediation::RefreshBanner() {
     auto it = units_.find(bannerUnit_);
-    SdkOverlay& overlay = SdkOverlay::Get();
+    SdkOverlay& overlay = eng::Registry::Plain<SdkOverlay>();
     if (it == units_.end() || !it->second.visible || it->second.state != UnitState::Ready) {
         overlay.HideBanner();
         return;
@@ -312,7 +312,7 @@ void AdMediation::RefreshBanner() {
 }
 
 void AdMediation::ShowCmpForExistingUser(std::function<void(std::optional<ErrorInfo>)> onCompleted) {
-    ConsentService::Get().ShowPrivacyOptionsForm([onCompleted = std::move(onCompleted)](std::optional<FormError> e) {
+    eng::Registry::Plain<ConsentService>().ShowPrivacyOptionsForm([onCompleted = std::move(onCompleted)](std::optional<FormError> e) {
         if (!onCompleted) return;
         if (e) onCompleted(ErrorInfo{e->errorCode, e->message});
         else onCompleted(std::nullopt);

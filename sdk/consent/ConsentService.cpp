@@ -106,7 +106,7 @@ void ConsentService::OpenForm(Completion onCompleted) {
             Answer(answer == "accept");
             return;
         }
-        SdkOverlay::Get().ShowPanel("Your privacy",
+        eng::Registry::Plain<SdkOverlay>().ShowPanel("Your privacy",
                                     "We and our partners use data to show ads that suit you.\nDo you agree?",
                                     {{"Consent", [this] { Answer(true); }}, {"Do not consent", [this] { Answer(false); }}});
     });
@@ -116,7 +116,7 @@ void ConsentService::Answer(bool consent) {
     if (!formCompletion_) return;
     eng::PlayerPrefs::SetInt(kAnswerKey, consent ? 1 : 2);
     eng::Registry::Plain<SdkHost>().NoteCall(consent ? "consent.form accepted" : "consent.form declined");
-    SdkOverlay::Get().HidePanel();
+    eng::Registry::Plain<SdkOverlay>().HidePanel();
     Completion done = std::move(formCompletion_);
     formCompletion_ = nullptr;
     eng::Registry::Plain<SdkHost>().Schedule(0.0, [this, done = std::move(done)] {

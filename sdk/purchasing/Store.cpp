@@ -124,7 +124,7 @@ void Store::InitiatePurchase(const Product& product) {
     const PurchasingSettings& s = host.settings().purchasing;
     if (s.confirm) {
         awaiting_ = id;
-        SdkOverlay::Get().ShowPanel("Confirm purchase", id + "\n" + known->price,
+        eng::Registry::Plain<SdkOverlay>().ShowPanel("Confirm purchase", id + "\n" + known->price,
                                     {{"Buy", [this] { Confirm(true); }}, {"Cancel", [this] { Confirm(false); }}});
         return;
     }
@@ -136,7 +136,7 @@ void Store::Confirm(bool buy) {
     if (!awaiting_) return;
     const std::string id = *awaiting_;
     awaiting_.reset();
-    SdkOverlay::Get().HidePanel();
+    eng::Registry::Plain<SdkOverlay>().HidePanel();
     SdkHost& host = eng::Registry::Plain<SdkHost>();
     host.NoteCall(std::string("store.") + (buy ? "Buy " : "Cancel ") + id);
     purchasing_ = id;

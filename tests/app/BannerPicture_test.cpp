@@ -27,7 +27,7 @@ TEST_F(BannerPicture, TheBannerSitsInItsBandUnderTheMenuBar) {
     eng::SceneManager::LoadScene(content::kFirstScene);
     RunFor(3.f);
     sdk::http::SetNetworkMode(sdk::http::NetworkMode::LoopbackOnly);
-    ASSERT_TRUE(sdk::SdkOverlay::Get().bannerShown());
+    ASSERT_TRUE(eng::Registry::Plain<sdk::SdkOverlay>().bannerShown());
 
     gorran::window::Picture picture;
     std::string error;

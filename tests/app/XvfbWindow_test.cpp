@@ -385,14 +385,14 @@ TEST_F(XvfbWindowTest, ClickingConsentInTheWindowAnswersTheFormAndStartsTheAds) 
             if (frame == clickedAt + 20) eng::Application::Quit(0);
             return;
         }
-        if (!ClickWhenOnTop(engine(), sdk::SdkOverlay::Get().ButtonObject("Consent"))) return;
+        if (!ClickWhenOnTop(engine(), eng::Registry::Plain<sdk::SdkOverlay>().ButtonObject("Consent"))) return;
         clickedAt = frame;
     };
     EXPECT_EQ(RunWindow(engine(), options), 0);
     EXPECT_GE(clickedAt, 0) << "the consent form never came on top";
-    EXPECT_EQ(sdk::ConsentService::Get().answer(), std::optional<bool>(true));
-    EXPECT_FALSE(sdk::SdkOverlay::Get().panelShown());
-    EXPECT_GE(sdk::AdMediation::Get().initializeRequestedAt(), 0.0);
+    EXPECT_EQ(eng::Registry::Plain<sdk::ConsentService>().answer(), std::optional<bool>(true));
+    EXPECT_FALSE(eng::Registry::Plain<sdk::SdkOverlay>().panelShown());
+    EXPECT_GE(eng::Registry::Plain<sdk::AdMediation>().initializeRequestedAt(), 0.0);
 }
 
 // The casual menus in a real window: a person closes the daily reward with Later and opens the

@@ -74,8 +74,8 @@ protected:
     void CloseShop() { TapOn(ui().mainMenu->gameObject(), "Battle"); }
     void TapPrice(int n) { TapOn(offer(n).gameObject(), "Price"); }
     void WatchAd() {
-        for (int i = 0; i < 600 && sdk::SdkOverlay::Get().ButtonObject("Close") == nullptr; ++i) RunFrames(1);
-        eng::GameObject* close = sdk::SdkOverlay::Get().ButtonObject("Close");
+        for (int i = 0; i < 600 && eng::Registry::Plain<sdk::SdkOverlay>().ButtonObject("Close") == nullptr; ++i) RunFrames(1);
+        eng::GameObject* close = eng::Registry::Plain<sdk::SdkOverlay>().ButtonObject("Close");
         ASSERT_NE(close, nullptr) << "the ad never offered Close";
         eng::test::Tap(*close);
         RunFrames(2);
@@ -95,7 +95,7 @@ TEST_F(Shop, PurchasesThatCompleteWithTheShopClosedAreGrantedOnce) {
     EXPECT_EQ(data().CoinGainedForever(), 2);
     EXPECT_EQ(data().CurrentGem(), BigInteger(2000));
     EXPECT_EQ(data().LuckyBundle(), 1);
-    EXPECT_TRUE(sdk::Store::Get().unfinished().empty());
+    EXPECT_TRUE(eng::Registry::Plain<sdk::Store>().unfinished().empty());
 }
 
 TEST_F(Shop, EachGrantEventHasOneListenerHoweverOftenTheShopOpens) {
@@ -277,7 +277,7 @@ TEST_F(Shop, AnAdThatEndsAfterTheShopIsGoneChangesNothing) {
     BootPlayed();
     OpenShop();
     TapPrice(5);
-    ASSERT_TRUE(sdk::SdkOverlay::Get().panelShown());
+    ASSERT_TRUE(eng::Registry::Plain<sdk::SdkOverlay>().panelShown());
     eng::SceneManager::LoadScene(content::kMainScene);  // the offer goes with the old scene
     RunFrames(2);
     WatchAd();

@@ -249,7 +249,7 @@ TEST_F(SuperPack, APurchaseConfirmedInTheStoreGrantsThePack) {
     controller().ShowSuperPack();
     menu->OnClick_Buy();
     RunFor(0.2f);
-    sdk::SdkOverlay& store = sdk::SdkOverlay::Get();
+    sdk::SdkOverlay& store = eng::Registry::Plain<sdk::SdkOverlay>();
     ASSERT_TRUE(store.panelShown());
     ASSERT_NE(store.ButtonObject("Buy"), nullptr);
     eng::test::Tap(*store.ButtonObject("Buy"));

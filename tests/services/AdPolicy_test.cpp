@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(AdPolicy, TheInterstitialWaitsForTheRemoteInterval) {
-    sdk::RemoteConfig::Get().SetActiveForTest({{"game_time_show_ad", 60}, {"game_time_show_aoa", 10}, {"get_coin_rate", 1}});
+    eng::Registry::Plain<sdk::RemoteConfig>().SetActiveForTest({{"game_time_show_ad", 60}, {"game_time_show_aoa", 10}, {"get_coin_rate", 1}});
     StartAds();
     ASSERT_EQ(AdnetBridge::TimeShowAds(), 60.f);
     RunUntilGameTime(59.f);

@@ -32,8 +32,8 @@ public:
 
     static sdk::SdkSettings& settings() { return eng::Registry::Plain<sdk::SdkHost>().mutableSettings(); }
     static sdk::SdkHost& host() { return eng::Registry::Plain<sdk::SdkHost>(); }
-    static sdk::AdMediation& mediation() { return sdk::AdMediation::Get(); }
-    static sdk::SdkOverlay& overlay() { return sdk::SdkOverlay::Get(); }
+    static sdk::AdMediation& mediation() { return eng::Registry::Plain<sdk::AdMediation>(); }
+    static sdk::SdkOverlay& overlay() { return eng::Registry::Plain<sdk::SdkOverlay>(); }
 
     void Build() { BuildServiceObjects(); }
     // Builds the services and runs until consent is settled and every format has loaded.
