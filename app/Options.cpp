@@ -221,7 +221,7 @@ void SetUpGame(const ContentFolder& content, int seed, const std::string& sdkFil
     eng::Application::Configure(std::move(settings));
     eng::Random::InitState(seed);
     const std::string sdkPath = sdkFile.empty() ? (content.folder / "sdk.json").string() : sdkFile;
-    sdk::SdkHost::Get().Configure(sdk::LoadSdkSettings(sdkPath), static_cast<uint32_t>(seed));
+    eng::Registry::Plain<sdk::SdkHost>().Configure(sdk::LoadSdkSettings(sdkPath), static_cast<uint32_t>(seed));
 }
 
 void PrintLine(const std::string& line) {

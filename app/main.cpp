@@ -234,7 +234,7 @@ int SaveAtExit(eng::Engine& engine, int code) {
 int PlayIn(eng::Engine& engine, const Options& o, const gorran::ContentFolder& content) {
     eng::Debug::Log("Content from " + content.folder.string());
     gorran::options::SetUpGame(content, o.seed, o.sdk);
-    sdk::SdkHost& services = sdk::SdkHost::Get();
+    sdk::SdkHost& services = eng::Registry::Plain<sdk::SdkHost>();
     gorran::EventsFile events;
     if (!o.events.empty()) {
         if (std::string why; !events.Open(o.events, why)) {

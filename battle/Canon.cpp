@@ -21,7 +21,7 @@ void Canon::Land(Unit* target, const eng::Vector3& aim) {
     if (target != nullptr) target->TakenDamage(attackDmg);
     // No side or death test, and a unit with two colliders in the circle is hit twice.
     eng::Physics2D::OverlapCircleNonAlloc({aim.x, aim.y}, kSplashRadius, splash_, enemyLayer);
-    UnitLookup& lookup = UnitLookup::Current();
+    UnitLookup& lookup = eng::Registry::Plain<UnitLookup>();
     // Hits may kill and deactivate units: resolve them all first, then strike.
     splashUnits_.clear();
     for (eng::Collider2D* c : splash_) splashUnits_.push_back(lookup.Find(*c));

@@ -5,11 +5,12 @@
 #include "battle/Unit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/Registry.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics2d/Collider2D.h"
 
-// The battle's two hot lookups, kept per engine.
+// The battle's two hot lookups, kept per engine: eng::Registry::Plain<UnitLookup>().
 //
 // Find: which Unit a collider belongs to (the one on its object or its nearest parent). The
 // scans ask this for every collider they get back, so the answer is kept per collider (by its
@@ -39,8 +40,6 @@
 // takes the list again at the next seek.
 class UnitLookup final : public eng::Subsystem {
 public:
-    [[nodiscard]] static UnitLookup& Current() { return eng::Engine::Current().Get<UnitLookup>(); }
-
     [[nodiscard]] Unit* Find(eng::Collider2D& collider) {
         const uint32_t slot = collider.InstanceId();
         if (slot < entries_.size()) {

@@ -97,7 +97,7 @@ void Warrior::ApplyDrawOrder(float y) {
 }
 
 UnitLookup& Warrior::Lookup() {
-    if (lookup_ == nullptr) lookup_ = &UnitLookup::Current();
+    if (lookup_ == nullptr) lookup_ = &eng::Registry::Plain<UnitLookup>();
     return *lookup_;
 }
 

@@ -84,7 +84,7 @@ void BM_BattleFrame(benchmark::State& state) {
 
 void BM_SeekScan(benchmark::State& state) {
     Battle battle(static_cast<int>(state.range(0)));
-    UnitLookup& lookup = UnitLookup::Current();
+    UnitLookup& lookup = eng::Registry::Plain<UnitLookup>();
     for (auto _ : state) {
         // A new frame's seek gathers the lanes again, as the first warrior of a frame does.
         lookup.Invalidate();
@@ -97,7 +97,7 @@ void BM_SeekScan(benchmark::State& state) {
 
 void BM_SeekScanPlain(benchmark::State& state) {
     Battle battle(static_cast<int>(state.range(0)));
-    UnitLookup& lookup = UnitLookup::Current();
+    UnitLookup& lookup = eng::Registry::Plain<UnitLookup>();
     for (auto _ : state) {
         lookup.Invalidate();
         for (Warrior* w : battle.warriors) {

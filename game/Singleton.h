@@ -1,16 +1,8 @@
 #pragma once
 #include <functional>
-#include <string>
-#include <typeinfo>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Object.h"
-
-// The type's name as written in code ("Food", "eng::Image"): what "Turn on the ...!" shows.
-[[nodiscard]] std::string FullTypeName(const std::type_info& type);
-// Logs "Turn on the <type>!".
-void ReportMissingSingleton(const std::type_info& type);
+#include "engine/core/Registry.h"
 
 // Component singleton of the battle game: the scene holds exactly one T and everyone finds it
 // through Instance(). The lookup never creates a T: a scene that lacks one is a scene error,
@@ -21,34 +13,35 @@ void ReportMissingSingleton(const std::type_info& type);
 template <class T, class Base = eng::Behaviour>
 class Singleton : public Base {
 public:
-    // One set per closed type. A Ref from an earlier engine or a destroyed scene reads null, so
-    // the lookup starts again after every reload of "Main" (and in every fresh test engine).
-    static inline eng::Ref<T> instance;
-    static inline std::function<void()> promiseAction;  // run once by the next creation hook
+    // The first active T in the loaded scenes, kept in the engine's registry until it is
+    // destroyed (so the lookup starts again after every reload of "Main", and in every fresh
+    // engine); null with a log line while there is none.
+    [[nodiscard]] static T* Instance() { return eng::Registry::Current().Find<T>(eng::Absent::Report); }
 
-    // The first active T in the loaded scenes, kept until it is destroyed; null with a log line
-    // while there is none.
-    [[nodiscard]] static T* Instance() {
-        if (!instance) {
-            instance = eng::FindObjectOfType<T>();
-            if (!instance) ReportMissingSingleton(typeid(T));
-        }
-        return instance.Get();
-    }
+    // Null empties the slot: the next lookup searches again.
+    static void SetInstanceBrutely(T* t) { eng::Registry::Current().Register<T>(t); }
 
-    static void SetInstanceBrutely(T* t) { instance = t; }
+    // Run once by the next creation hook of a T in this engine.
+    [[nodiscard]] static std::function<void()>& promiseAction() { return eng::Registry::Plain<Promise>().action; }
 
 protected:
     // Subclasses with a creation hook of their own call this one first.
     void Awake() override {
         Base::Awake();
+        std::function<void()>& slot = promiseAction();
         // Cleared even when the action throws, so that it runs at most once.
         struct ClearOnExit {
-            ~ClearOnExit() { promiseAction = nullptr; }
-        } clear;
-        if (promiseAction) {
-            const std::function<void()> action = promiseAction;  // the action may reassign the slot
+            std::function<void()>& slot;
+            ~ClearOnExit() { slot = nullptr; }
+        } clear{slot};
+        if (slot) {
+            const std::function<void()> action = slot;  // the action may reassign the slot
             action();
         }
     }
+
+private:
+    struct Promise {
+        std::function<void()> action;
+    };
 };

@@ -1,14 +1,8 @@
 #include "screens/HiddenStarterPanel.h"
 
-#include "engine/core/Engine.h"
 
 void HiddenStarterPanel::Start() {
-    if (instance && instance.Get() != this) {
-        eng::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
-    eng::DontDestroyOnLoad(&gameObject());
+    (void)eng::Registry::Current().Register<HiddenStarterPanel>(this, eng::Duplicate::Drop, eng::Lifetime::Run);
 }
 
 void HiddenStarterPanel::HiddenStarter() {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/util/Random.h"
 #include "sdk/SdkSettings.h"
 
@@ -26,11 +27,9 @@ struct EventRecord {
 
 // What the simulated services share: their settings, their own random stream, the queue that
 // brings their callbacks to the main thread on a later frame, the full-screen pause and the
-// record of events and calls. One per engine.
+// record of events and calls. One per engine: eng::Registry::Plain<SdkHost>().
 class SdkHost : public eng::Subsystem {
 public:
-    [[nodiscard]] static SdkHost& Get() { return eng::Engine::Current().Get<SdkHost>(); }
-
     // Before the services start. The stream is the services' own: ads that fill or not never
     // shift the game's random numbers.
     void Configure(SdkSettings settings, uint32_t seed);

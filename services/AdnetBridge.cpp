@@ -22,12 +22,7 @@ float AdnetBridge::TimeShowAds() {
 void AdnetBridge::SetTimeShowAds(float value) { eng::PlayerPrefs::SetFloat("Adnet_TimeShowAds", value); }
 
 void AdnetBridge::Awake() {
-    if (instance && instance.Get() != this) {
-        eng::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
-    eng::DontDestroyOnLoad(&gameObject());
+    (void)eng::Registry::Current().Register<AdnetBridge>(this, eng::Duplicate::Drop, eng::Lifetime::Run);
 }
 
 AdsAdnetManager* AdnetBridge::Manager(const char* who) const {

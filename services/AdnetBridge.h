@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/Registry.h"
 #include "services/ServiceEvent.h"
 
 class AdsAdnetManager;
@@ -8,7 +9,7 @@ class AdsAdnetManager;
 // and owns the time-based interstitial policy with its second ad switch.
 class AdnetBridge : public eng::Behaviour {
 public:
-    static inline eng::Ref<AdnetBridge> instance;
+    [[nodiscard]] static AdnetBridge* instance() { return eng::Registry::Current().Find<AdnetBridge>(eng::Absent::ReadNull); }
     eng::Ref<AdsAdnetManager> adsAdnet;
     // Game time of the last interstitial, rewarded or resume app-open ad.
     float lastTimeShowAd = 0.f;

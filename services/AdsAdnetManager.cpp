@@ -43,7 +43,7 @@ bool AdsAdnetManager::Ours(const std::string& adUnitId, const std::string& expec
 
 void AdsAdnetManager::InitAdSdk() {
     eng::Debug::Log("Adnet: initialising the ad service");
-    sdk::AdMediation& ads = sdk::AdMediation::Get();
+    sdk::AdMediation& ads = eng::Registry::Plain<sdk::AdMediation>();
     if (!subscribed_) {
         subscribed_ = true;
         ads.OnSdkInitializedEvent.AddListener(this, [this] { OnSdkInitialized(); });
@@ -68,7 +68,7 @@ void AdsAdnetManager::OnSdkInitialized() {
 void AdsAdnetManager::InitializeInterstitialAds() {
     if (!interSubscribed_) {
         interSubscribed_ = true;
-        sdk::AdMediation::FormatEvents& e = sdk::AdMediation::Get().Interstitial;
+        sdk::AdMediation::FormatEvents& e = eng::Registry::Plain<sdk::AdMediation>().Interstitial;
         e.OnAdLoadedEvent.AddListener(this, [this](std::string id, sdk::AdInfo) {
             if (Ours(id, adUnitIdInter, "interstitial loaded")) retryAttemptInter = 0;
         });
@@ -93,20 +93,20 @@ void AdsAdnetManager::InitializeInterstitialAds() {
     LoadInterstitial();
 }
 
-void AdsAdnetManager::LoadInterstitial() { sdk::AdMediation::Get().LoadInterstitial(adUnitIdInter); }
+void AdsAdnetManager::LoadInterstitial() { eng::Registry::Plain<sdk::AdMediation>().LoadInterstitial(adUnitIdInter); }
 
 bool AdsAdnetManager::IsInterstitialReady() {
-    const bool ready = sdk::AdMediation::Get().IsInterstitialReady(adUnitIdInter);
+    const bool ready = eng::Registry::Plain<sdk::AdMediation>().IsInterstitialReady(adUnitIdInter);
     eng::Debug::Log(std::string("Is Interstitial Ready: ") + (ready ? "True" : "False"));
     return ready;
 }
 
-bool AdsAdnetManager::isAvailableInter() const { return sdk::AdMediation::Get().IsInterstitialReady(adUnitIdInter); }
+bool AdsAdnetManager::isAvailableInter() const { return eng::Registry::Plain<sdk::AdMediation>().IsInterstitialReady(adUnitIdInter); }
 
 bool AdsAdnetManager::ShowInterstitial(ServiceEvent onClose) {
     onInterClose = std::move(onClose);
     interClosedFlag = false;
-    sdk::AdMediation& ads = sdk::AdMediation::Get();
+    sdk::AdMediation& ads = eng::Registry::Plain<sdk::AdMediation>();
     if (!ads.IsInterstitialReady(adUnitIdInter)) {
         eng::Debug::Log("Ad not ready");
         return false;
@@ -128,7 +128,7 @@ void AdsAdnetManager::CheckInterstitial() {
 void AdsAdnetManager::InitializeRewardedAds() {
     if (!rewardSubscribed_) {
         rewardSubscribed_ = true;
-        sdk::AdMediation& ads = sdk::AdMediation::Get();
+        sdk::AdMediation& ads = eng::Registry::Plain<sdk::AdMediation>();
         sdk::AdMediation::FormatEvents& e = ads.Rewarded;
         e.OnAdLoadedEvent.AddListener(this, [this](std::string id, sdk::AdInfo) {
             if (Ours(id, adUnitIdReward, "rewarded loaded")) retryAttemptReward = 0;
@@ -176,12 +176,12 @@ void AdsAdnetManager::InitializeRewardedAds() {
     LoadRewardedAd();
 }
 
-void AdsAdnetManager::LoadRewardedAd() { sdk::AdMediation::Get().LoadRewardedAd(adUnitIdReward); }
+void AdsAdnetManager::LoadRewardedAd() { eng::Registry::Plain<sdk::AdMediation>().LoadRewardedAd(adUnitIdReward); }
 
-bool AdsAdnetManager::isAvailableVideo() const { return sdk::AdMediation::Get().IsRewardedAdReady(adUnitIdReward); }
+bool AdsAdnetManager::isAvailableVideo() const { return eng::Registry::Plain<sdk::AdMediation>().IsRewardedAdReady(adUnitIdReward); }
 
 bool AdsAdnetManager::ShowReward(ServiceEvent onCompleted, ServiceEvent onFailed) {
-    sdk::AdMediation& ads = sdk::AdMediation::Get();
+    sdk::AdMediation& ads = eng::Registry::Plain<sdk::AdMediation>();
     // One rewarded request at a time: a second one while an ad is open would take the first
     // requester's result.
     if (rewardOpen_ || !ads.IsRewardedAdReady(adUnitIdReward)) {
@@ -192,7 +192,7 @@ bool AdsAdnetManager::ShowReward(ServiceEvent onCompleted, ServiceEvent onFailed
     rewardCompletedFlag = false;
     rvCompletetd = std::move(onCompleted);
     rvFailed = std::move(onFailed);
-    if (AdnetBridge* bridge = AdnetBridge::instance.Get()) bridge->lastTimeShowAd = eng::Time::time();
+    if (AdnetBridge* bridge = AdnetBridge::instance()) bridge->lastTimeShowAd = eng::Time::time();
     ads.ShowRewardedAd(adUnitIdReward);
     lastTimeShowLongAds = eng::DateTime::Now();
     rewardOpen_ = true;
@@ -219,7 +219,7 @@ void AdsAdnetManager::Update() {
 // ---- revenue ---------------------------------------------------------------------------------
 
 void AdsAdnetManager::OnAdRevenuePaidEvent(const std::string& /*adUnitId*/, const sdk::AdInfo& adInfo) {
-    sdk::Analytics::Get().LogEvent("ad_impression", {
+    eng::Registry::Plain<sdk::Analytics>().LogEvent("ad_impression", {
                                                         {"ad_platform", "Adnet"},
                                                         {"ad_source", adInfo.networkName},
                                                         {"ad_unit_name", adInfo.adUnitIdentifier},
@@ -236,11 +236,11 @@ void AdsAdnetManager::AppOpenStart() {
     LoadAppOpen();
 }
 
-void AdsAdnetManager::LoadAppOpen() { sdk::AdMediation::Get().LoadAppOpenAd(appOpenId); }
+void AdsAdnetManager::LoadAppOpen() { eng::Registry::Plain<sdk::AdMediation>().LoadAppOpenAd(appOpenId); }
 
 void AdsAdnetManager::ShowAdsOnStartUp() {
     if (!CanShowAdSwitch() || isAppOpenAdsShowOnStartUp) return;
-    sdk::AdMediation& ads = sdk::AdMediation::Get();
+    sdk::AdMediation& ads = eng::Registry::Plain<sdk::AdMediation>();
     // Never an ad on top of an ad: the start-up one waits for a later attempt.
     if (ads.showing()) return;
     if (ads.IsAppOpenAdReady(appOpenId)) {
@@ -254,9 +254,9 @@ void AdsAdnetManager::ShowAdsOnStartUp() {
 }
 
 void AdsAdnetManager::ShowAdIfReady() {
-    sdk::AdMediation& ads = sdk::AdMediation::Get();
+    sdk::AdMediation& ads = eng::Registry::Plain<sdk::AdMediation>();
     if (ads.IsAppOpenAdReady(appOpenId) && CanShowAdSwitch()) {
-        if (AdnetBridge* bridge = AdnetBridge::instance.Get()) bridge->lastTimeShowAd = eng::Time::time();
+        if (AdnetBridge* bridge = AdnetBridge::instance()) bridge->lastTimeShowAd = eng::Time::time();
         ads.ShowAppOpenAd(appOpenId);
         ++appOpenShown;
         LogNamed("Show_AOA_Ads");
@@ -283,7 +283,7 @@ void AdsAdnetManager::OnApplicationPause(bool paused) {
 void AdsAdnetManager::InitializeBannerAds() {
     if (!bannerSubscribed_) {
         bannerSubscribed_ = true;
-        sdk::AdMediation::FormatEvents& e = sdk::AdMediation::Get().Banner;
+        sdk::AdMediation::FormatEvents& e = eng::Registry::Plain<sdk::AdMediation>().Banner;
         e.OnAdLoadedEvent.AddListener(this, [this](std::string id, sdk::AdInfo) {
             if (!Ours(id, bannerAdUnitID, "banner loaded")) return;
             isBannerLoaded = true;
@@ -302,7 +302,7 @@ void AdsAdnetManager::InitializeBannerAds() {
 }
 
 void AdsAdnetManager::DelayInitBanner() {
-    sdk::AdMediation& ads = sdk::AdMediation::Get();
+    sdk::AdMediation& ads = eng::Registry::Plain<sdk::AdMediation>();
     ads.CreateBanner(bannerAdUnitID, sdk::BannerPosition::BottomCenter);
     ads.SetBannerExtraParameter(bannerAdUnitID, "adaptive_banner", "false");
     ads.SetBannerWidth(bannerAdUnitID, 720.f);
@@ -310,7 +310,7 @@ void AdsAdnetManager::DelayInitBanner() {
 }
 
 void AdsAdnetManager::ShowBanner() {
-    if (CanShowAdSwitch() && AdnetBridge::CanShowAd() == 1) sdk::AdMediation::Get().ShowBanner(bannerAdUnitID);
+    if (CanShowAdSwitch() && AdnetBridge::CanShowAd() == 1) eng::Registry::Plain<sdk::AdMediation>().ShowBanner(bannerAdUnitID);
 }
 
-void AdsAdnetManager::HidenBanner() { sdk::AdMediation::Get().HideBanner(bannerAdUnitID); }
+void AdsAdnetManager::HidenBanner() { eng::Registry::Plain<sdk::AdMediation>().HideBanner(bannerAdUnitID); }

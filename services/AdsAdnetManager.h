@@ -10,7 +10,7 @@
 // The game's only wrapper around the ad-mediation service: start-up after consent; loading,
 // retrying and showing interstitial, rewarded and app-open ads; the banner; delivery of a
 // rewarded result to its requester; and the ad-revenue analytics event. Everyone reaches it
-// through AdnetBridge::instance->adsAdnet.
+// through AdnetBridge::instance()->adsAdnet.
 class AdsAdnetManager : public eng::Behaviour {
 public:
     // Settings of the build (filled from the services' settings asset).

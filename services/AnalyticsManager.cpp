@@ -21,7 +21,7 @@ std::string Decimal(float v) {
 // A remote whole number usable as a setting: present, finite and not negative. Anything else
 // leaves the setting as it was, with a warning naming the key.
 std::optional<float> SettingValue(const char* key) {
-    const sdk::ConfigValue value = sdk::RemoteConfig::Get().GetValue(key);
+    const sdk::ConfigValue value = eng::Registry::Plain<sdk::RemoteConfig>().GetValue(key);
     if (!value.exists()) {
         // The usual answer on a first run: fetched values become active only for the next read.
         eng::Debug::Log(std::string("Remote configuration has no \"") + key + "\": the setting keeps its value");
@@ -46,7 +46,7 @@ void AnalyticsManager::SetRateType(int value) { eng::PlayerPrefs::SetInt("RateTy
 void AnalyticsManager::Awake() {
     eng::Debug::Log("fetch data");
     eng::Ref<AnalyticsManager> self(this);
-    sdk::Analytics::Get().CheckAndFixDependenciesAsync([self](sdk::TaskState, sdk::DependencyStatus status) {
+    eng::Registry::Plain<sdk::Analytics>().CheckAndFixDependenciesAsync([self](sdk::TaskState, sdk::DependencyStatus status) {
         // Worker thread: only the status is written here; the rest waits for the main thread,
         // where the component may meanwhile have gone.
         if (AnalyticsManager* m = self.Get()) m->dependencyStatus.store(status);
@@ -56,7 +56,7 @@ void AnalyticsManager::Awake() {
                 eng::Debug::LogError(std::string("Could not resolve all analytics dependencies: ") + sdk::ToString(status));
                 return;
             }
-            sdk::Analytics::Get().LogEvent(sdk::Analytics::kEventAppOpen);
+            eng::Registry::Plain<sdk::Analytics>().LogEvent(sdk::Analytics::kEventAppOpen);
             self->FetchDataAsync();
         });
     });
@@ -65,7 +65,7 @@ void AnalyticsManager::Awake() {
 void AnalyticsManager::FetchDataAsync() {
     eng::Debug::Log("Fetching data...");
     eng::Ref<AnalyticsManager> self(this);
-    sdk::RemoteConfig::Get().FetchAsync(0.0, [self](sdk::TaskState state) {
+    eng::Registry::Plain<sdk::RemoteConfig>().FetchAsync(0.0, [self](sdk::TaskState state) {
         if (self) self->FetchComplete(state);
     });
 }
@@ -76,7 +76,7 @@ void AnalyticsManager::FetchComplete(sdk::TaskState state) {
         case sdk::TaskState::Faulted: eng::Debug::Log("Fetch encountered an error."); break;
         case sdk::TaskState::Completed: eng::Debug::Log("Fetch completed successfully!"); break;
     }
-    sdk::RemoteConfig& config = sdk::RemoteConfig::Get();
+    sdk::RemoteConfig& config = eng::Registry::Plain<sdk::RemoteConfig>();
     const sdk::ConfigInfo& info = config.Info();
     eng::Debug::Log(std::string("fetch status: ") + sdk::ToString(info.lastFetchStatus));
     switch (info.lastFetchStatus) {
@@ -119,11 +119,11 @@ void AnalyticsManager::GetData() {
 
 void AnalyticsManager::LogGameEvent(const std::string& eventName) {
     eng::Debug::Log("log game event " + eventName);
-    sdk::Analytics::Get().NoteLoggedEvent(eventName);
+    eng::Registry::Plain<sdk::Analytics>().NoteLoggedEvent(eventName);
 }
 
 std::string AnalyticsManager::GetConfigData(const std::string& cfgName) {
-    return sdk::RemoteConfig::Get().GetValue(cfgName).StringValue();
+    return eng::Registry::Plain<sdk::RemoteConfig>().GetValue(cfgName).StringValue();
 }
 
 float AnalyticsManager::GetFloatData(const std::string& configValue) {

@@ -8,7 +8,7 @@
 namespace {
 
 AdsAdnetManager* Ads() {
-    AdnetBridge* bridge = AdnetBridge::instance.Get();
+    AdnetBridge* bridge = AdnetBridge::instance();
     return bridge != nullptr ? bridge->adsAdnet.Get() : nullptr;
 }
 
@@ -34,7 +34,7 @@ void ShowBanner::OnEnable() {
 void ShowBanner::CheckBanner() {
     AdsAdnetManager* ads = Ads();
     if (connected_ && ads != nullptr && ads->isBannerLoaded) {
-        AdnetBridge::instance->ShowBannerAdsAdnet();
+        AdnetBridge::instance()->ShowBannerAdsAdnet();
         CheckMask(true);
         shown_ = true;
     } else {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 
 // The start-up app-open ad: one attempt at this component's first frame.
 class CheckAOA : public eng::Behaviour {
@@ -15,16 +16,17 @@ protected:
 // object is enabled. A banner that loads later, while the object stays enabled, is shown then.
 class ShowBanner : public eng::Behaviour {
 public:
-    static inline eng::Ref<ShowBanner> instance;  // the last one to reach its first frame
-    eng::Ref<eng::GameObject> panelBlack;         // the backdrop behind the banner
-    std::string probeUrl;                         // a page of a large, always available site (a setting)
+    // The last one to reach its first frame.
+    [[nodiscard]] static ShowBanner* instance() { return eng::Registry::Current().Find<ShowBanner>(eng::Absent::ReadNull); }
+    eng::Ref<eng::GameObject> panelBlack;  // the backdrop behind the banner
+    std::string probeUrl;                  // a page of a large, always available site (a setting)
 
     void CheckMask(bool isActive);
     // True when the probe fetch of the address returns any text.
     [[nodiscard]] static bool IsConnected(const std::string& hostedURL);
 
 protected:
-    void Start() override { instance = this; }
+    void Start() override { eng::Registry::Current().Register<ShowBanner>(this); }
     void OnEnable() override;
     void Update() override;
     void OnDestroy() override;

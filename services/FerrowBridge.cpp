@@ -26,7 +26,7 @@ float StoredFloat(const char* key, float defaultValue) {
 }
 
 AdsAdnetManager* AdManager(const char* who) {
-    AdnetBridge* bridge = AdnetBridge::instance.Get();
+    AdnetBridge* bridge = AdnetBridge::instance();
     if (bridge == nullptr) {
         eng::Debug::LogError(std::string("FerrowBridge.") + who + ": no AdnetBridge in the run");
         return nullptr;
@@ -88,7 +88,7 @@ bool FerrowBridge::ShowRewarded(AdEvent onCompleted, AdEvent onFailed) {
 }
 
 bool FerrowBridge::ShowInterestial() {
-    AdnetBridge* bridge = AdnetBridge::instance.Get();
+    AdnetBridge* bridge = AdnetBridge::instance();
     if (bridge == nullptr) {
         eng::Debug::LogError("FerrowBridge.ShowInterestial: no AdnetBridge in the run");
         return false;
@@ -109,7 +109,7 @@ bool FerrowBridge::ShowInterestial() {
 void FerrowBridge::ShowBanner() {
     eng::Debug::Log("show banner " + std::to_string(CanShowAd()));
     if (CanShowAd() != 1) return;
-    if (AdnetBridge* bridge = AdnetBridge::instance.Get()) bridge->ShowBannerAdsAdnet();
+    if (AdnetBridge* bridge = AdnetBridge::instance()) bridge->ShowBannerAdsAdnet();
     else eng::Debug::LogError("FerrowBridge.ShowBanner: no AdnetBridge in the run");
 }
 
@@ -182,7 +182,7 @@ void FerrowBridge::LogAdsSpam() {}
 void FerrowBridge::OnCornfirmAds() { LoadAndShowCmpFlow(); }
 
 void FerrowBridge::LoadAndShowCmpFlow() {
-    sdk::AdMediation::Get().ShowCmpForExistingUser([](std::optional<sdk::ErrorInfo>) {});
+    eng::Registry::Plain<sdk::AdMediation>().ShowCmpForExistingUser([](std::optional<sdk::ErrorInfo>) {});
 }
 
 bool FerrowBridge::HasInternet() const {

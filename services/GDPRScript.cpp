@@ -7,7 +7,7 @@
 #include "services/FerrowBridge.h"
 
 void GDPRScript::CallGDPR() {
-    sdk::ConsentService& consent = sdk::ConsentService::Get();
+    sdk::ConsentService& consent = eng::Registry::Plain<sdk::ConsentService>();
     consent.SetRaiseAdEventsOnMainThread(true);
     consent.SetIosAppPauseOnBackground(true);
 
@@ -26,7 +26,7 @@ void GDPRScript::CallGDPR() {
 
 void GDPRScript::ReadPrivacyOptions() {
     const bool required =
-        sdk::ConsentService::Get().privacyOptionsRequirementStatus() == sdk::PrivacyOptionsRequirementStatus::Required;
+        eng::Registry::Plain<sdk::ConsentService>().privacyOptionsRequirementStatus() == sdk::PrivacyOptionsRequirementStatus::Required;
     if (FerrowBridge* bridge = FerrowBridge::Instance()) {
         bridge->SetIsHaveGDPR(required);
     } else {
@@ -45,7 +45,7 @@ void GDPRScript::OnConsentInfoUpdated(std::optional<sdk::FormError> consentError
     // knows after the update, not what it knew when the flow began.
     ReadPrivacyOptions();
     eng::Ref<GDPRScript> self(this);
-    sdk::ConsentService::Get().LoadAndShowConsentFormIfRequired([self](std::optional<sdk::FormError> formError) {
+    eng::Registry::Plain<sdk::ConsentService>().LoadAndShowConsentFormIfRequired([self](std::optional<sdk::FormError> formError) {
         if (!self) return;
         if (formError) eng::Debug::LogError(formError->message);
         self->ReadPrivacyOptions();
@@ -67,7 +67,7 @@ eng::Routine GDPRScript::InitADSAfter(float seconds) {
 
 void GDPRScript::InitADS() {
     ShowGDPRPopupDone = true;
-    AdnetBridge* bridge = AdnetBridge::instance.Get();
+    AdnetBridge* bridge = AdnetBridge::instance();
     if (bridge == nullptr || !bridge->adsAdnet) {
         eng::Debug::LogError("GDPRScript: no AdnetBridge with an AdsAdnetManager: ads do not start");
         return;

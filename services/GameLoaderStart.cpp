@@ -8,12 +8,7 @@
 #include "services/AdsAdnetManager.h"
 
 void GameLoaderStart::Start() {
-    if (instance && instance.Get() != this) {
-        eng::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
-    eng::DontDestroyOnLoad(&gameObject());
+    (void)eng::Registry::Current().Register<GameLoaderStart>(this, eng::Duplicate::Drop, eng::Lifetime::Run);
 }
 
 void GameLoaderStart::LoadScene(const std::string& sceneName) { StartRoutine(LoadYourAsyncScene(sceneName)); }
@@ -33,7 +28,7 @@ eng::Routine GameLoaderStart::SplashToLoading() { co_await LoadYourAsyncScene("S
 
 eng::Routine GameLoaderStart::LoadingToMenu() {
     co_await LoadYourAsyncScene("SampleScene");
-    AdnetBridge* bridge = AdnetBridge::instance.Get();
+    AdnetBridge* bridge = AdnetBridge::instance();
     if (bridge == nullptr || !bridge->adsAdnet) {
         eng::Debug::LogError("GameLoaderStart: no AdnetBridge with an AdsAdnetManager for the start-up ad");
         co_return;

@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Registry.h"
 #include "engine/routine/Routine.h"
 
 // A scene loader that survives scene loads, with the timed routines of a splash, loading and
 // menu sequence for scene wiring to start.
 class GameLoaderStart : public eng::Behaviour {
 public:
-    static inline eng::Ref<GameLoaderStart> instance;
+    [[nodiscard]] static GameLoaderStart* instance() { return eng::Registry::Current().Find<GameLoaderStart>(eng::Absent::ReadNull); }
     std::vector<std::string> tipPool;  // loading tips; nothing reads them
 
     [[nodiscard]] eng::Routine ToMenuSceneGame();

@@ -34,14 +34,14 @@ std::vector<std::string> ReadLedger() {
 }  // namespace
 
 sdk::Store* InAppPurchaseManager::m_StoreController() {
-    sdk::Store& store = sdk::Store::Get();
+    sdk::Store& store = eng::Registry::Plain<sdk::Store>();
     return store.initialized() ? &store : nullptr;
 }
 
 bool InAppPurchaseManager::IsInitialized() const { return m_StoreController() != nullptr; }
 
 void InAppPurchaseManager::Start() {
-    sdk::Store& store = sdk::Store::Get();
+    sdk::Store& store = eng::Registry::Plain<sdk::Store>();
     if (!store.initialized()) {
         InitializePurchasing();
     } else if (!store.listenerAlive()) {
@@ -57,7 +57,7 @@ void InAppPurchaseManager::InitializePurchasing() {
         builder.AddProduct(*id, sdk::ProductType::Consumable);
     }
     builder.AddProduct(kSuperPack, sdk::ProductType::NonConsumable);
-    sdk::Store::Get().Initialize(this, this, std::move(builder));
+    eng::Registry::Plain<sdk::Store>().Initialize(this, this, std::move(builder));
 }
 
 void InAppPurchaseManager::BuyProduct(const std::string& productId, ServiceEvent completed) {

@@ -67,13 +67,13 @@ void InternetChecker::OnDisable() {
 void InternetChecker::InternetAvailable() {
     if (_connectionState == ConnectionState::Connected) return;
     _connectionState = ConnectionState::Connected;
-    OnInternetReachabilityChange.Invoke(true);
+    OnInternetReachabilityChange().Invoke(true);
 }
 
 void InternetChecker::InternetIsNotAvailable() {
     if (_connectionState == ConnectionState::Disconnected) return;
     _connectionState = ConnectionState::Disconnected;
-    OnInternetReachabilityChange.Invoke(false);
+    OnInternetReachabilityChange().Invoke(false);
 }
 
 void InternetChecker::StartPingCheck(int tryTime) {

@@ -9,6 +9,10 @@
 #include "engine/events/Callback.h"
 #include "engine/routine/Routine.h"
 
+struct ReachabilityEvent {
+    eng::Callback<bool> changed;
+};
+
 enum class ConnectionState { Undefined = 0, Connected = 1, Disconnected = 2 };
 
 // The run's connection verdict. Until the first verdict a ping pass against well-known addresses
@@ -23,8 +27,11 @@ public:
         "8.8.8.8", "8.8.4.4", "1.1.1.1", "1.0.0.1", "9.9.9.9", "142.250.72.14"};
 
     bool _allowCarrierDataNetwork = false;  // whether carrier data counts at the first frame
-    // Raised with true on each change to Connected and with false on each change to Disconnected.
-    static inline eng::Callback<bool> OnInternetReachabilityChange;
+    // Raised with true on each change to Connected and with false on each change to Disconnected;
+    // one per engine, so listeners never outlive the engine they were added in.
+    [[nodiscard]] static eng::Callback<bool>& OnInternetReachabilityChange() {
+        return eng::Registry::Plain<ReachabilityEvent>().changed;
+    }
     bool Test = true;  // master flag: while false there is no internet whatever the state
     std::array<std::string, kPingAddressCount> _pingAddress = DefaultPingAddresses();
     static constexpr float _pingInterval = 10.f;  // real seconds between passes after a verdict

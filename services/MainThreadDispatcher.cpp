@@ -5,30 +5,30 @@
 #include "engine/core/Guard.h"
 
 void MainThreadDispatcher::initMainThreadDispatcher(bool visible) {
-    if (instance) return;
+    if (instance()) return;
     eng::GameObject* go = eng::GameObject::Create("MainThreadExecuter");
     eng::DontDestroyOnLoad(go);
     auto* dispatcher = go->AddComponent<MainThreadDispatcher>();
     dispatcher->visible = visible;
-    instance = dispatcher;
+    eng::Registry::Current().Register<MainThreadDispatcher>(dispatcher);
 }
 
 void MainThreadDispatcher::executeRoutine(eng::Routine routine) {
-    if (!instance || routine.done()) return;
+    if (!instance() || routine.done()) return;
     // Shared so the action stays copyable; the routine itself moves once, into its host.
     auto held = std::make_shared<eng::Routine>(std::move(routine));
     executeOnFrame([held] {
-        if (instance) instance->StartRoutine(std::move(*held));
+        if (MainThreadDispatcher* dispatcher = instance()) dispatcher->StartRoutine(std::move(*held));
     });
 }
 
 void MainThreadDispatcher::Awake() {
     eng::DontDestroyOnLoad(&gameObject());
-    if (!instance) instance = this;
+    (void)eng::Registry::Current().Register<MainThreadDispatcher>(this, eng::Duplicate::Refuse);
 }
 
 void MainThreadDispatcher::OnDisable() {
-    if (instance.Get() == this) instance = nullptr;
+    eng::Registry::Current().Unregister<MainThreadDispatcher>(this);
 }
 
 void MainThreadDispatcher::Drain(ActionQueue& queue, std::vector<ActionQueue::Action>& batch) {

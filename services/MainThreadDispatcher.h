@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Registry.h"
 #include "engine/routine/Routine.h"
 #include "services/ActionQueue.h"
 
@@ -15,7 +16,9 @@ public:
     // Last of the frame: the end-of-frame queue runs after every other component's late hook.
     static constexpr int kExecutionOrder = 30000;
 
-    static inline eng::Ref<MainThreadDispatcher> instance;
+    [[nodiscard]] static MainThreadDispatcher* instance() {
+        return eng::Registry::Current().Find<MainThreadDispatcher>(eng::Absent::ReadNull);
+    }
 
     // Creates the dispatcher on an object named "MainThreadExecuter" that survives scene loads;
     // nothing when one exists.

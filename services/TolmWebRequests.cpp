@@ -21,7 +21,7 @@ namespace {
 struct TransferGuard {
     std::shared_ptr<sdk::http::Transfer> transfer;
     ~TransferGuard() {
-        if (transfer && !transfer->done() && eng::Engine::Exists()) sdk::http::HttpClient::Get().Abort(transfer);
+        if (transfer && !transfer->done() && eng::Engine::Exists()) eng::Registry::Plain<sdk::http::HttpClient>().Abort(transfer);
     }
 };
 
@@ -39,7 +39,7 @@ std::string ErrorText(const sdk::http::Response& r) { return r.error.empty() ? "
 // coroutine template twice.
 eng::Routine Fetch(std::string url, OwnerCheck owner, TolmWebRequests::OnError onError,
                    std::function<void(const sdk::http::Response&)> handle) {
-    TransferGuard guard{sdk::http::HttpClient::Get().Start({.url = url, .timeoutSeconds = TolmWebRequests::requestTimeoutSeconds})};
+    TransferGuard guard{eng::Registry::Plain<sdk::http::HttpClient>().Start({.url = url, .timeoutSeconds = TolmWebRequests::requestTimeoutSeconds})};
     std::shared_ptr<sdk::http::Transfer> t = guard.transfer;
     eng::WaitUntil answered{[t] { return t->done(); }};
     co_await std::move(answered);
@@ -106,15 +106,15 @@ std::u32string Characters(const std::string& body, size_t limit) {
 }  // namespace
 
 void TolmWebRequests::Init() {
-    if (webRequestsRunner) return;
+    if (webRequestsRunner()) return;
     eng::GameObject* go = eng::GameObject::Create("TolmWebRequests");
-    webRequestsRunner = go->AddComponent<WebRequestsRunner>();
+    eng::Registry::Current().Register<WebRequestsRunner>(go->AddComponent<WebRequestsRunner>());
 }
 
 void TolmWebRequests::Get(const std::string& url, OnError onError, std::function<void(const std::string&)> onSuccess,
                           eng::Object* owner) {
     Init();
-    webRequestsRunner->StartRoutine(Fetch(url, OwnerCheck(owner), std::move(onError),
+    webRequestsRunner()->StartRoutine(Fetch(url, OwnerCheck(owner), std::move(onError),
                                           [onSuccess = std::move(onSuccess)](const sdk::http::Response& r) {
                                               if (onSuccess) onSuccess(r.body);
                                           }));
@@ -123,7 +123,7 @@ void TolmWebRequests::Get(const std::string& url, OnError onError, std::function
 void TolmWebRequests::GetTexture(const std::string& url, OnError onError,
                                  std::function<void(eng::Ref<eng::Texture2D>)> onSuccess, eng::Object* owner) {
     Init();
-    webRequestsRunner->StartRoutine(
+    webRequestsRunner()->StartRoutine(
         Fetch(url, OwnerCheck(owner), onError, [onError, onSuccess = std::move(onSuccess)](const sdk::http::Response& r) {
             auto* texture = eng::CreateAsset<eng::Texture2D>();
             std::string error;
@@ -149,7 +149,7 @@ void TolmWebRequests::GetVideo(const std::string& name, const std::string& url, 
     }
     Init();
     const std::filesystem::path folder = eng::Application::streamingAssetsPath();
-    webRequestsRunner->StartRoutine(Fetch(
+    webRequestsRunner()->StartRoutine(Fetch(
         url, OwnerCheck(owner), std::move(onError), [folder, name, onSuccess = std::move(onSuccess)](const sdk::http::Response& r) {
             const std::filesystem::path target = folder / name;
             const std::filesystem::path temp = folder / ("." + name + ".download");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Registry.h"
 #include "engine/render/Texture2D.h"
 #include "engine/routine/Routine.h"
 
@@ -17,7 +18,9 @@ public:
     // (those end with neither callback).
     class WebRequestsRunner : public eng::Behaviour {};
 
-    static inline eng::Ref<WebRequestsRunner> webRequestsRunner;
+    [[nodiscard]] static WebRequestsRunner* webRequestsRunner() {
+        return eng::Registry::Current().Find<WebRequestsRunner>(eng::Absent::ReadNull);
+    }
 
     using OnError = std::function<void(const std::string&)>;
 

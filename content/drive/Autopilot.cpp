@@ -43,7 +43,7 @@ constexpr float kResultPatience = content::drive::kServicesPatience + 60.f;
 constexpr float kReloadPatience = 60.f;
 
 AdsAdnetManager* Ads() {
-    AdnetBridge* bridge = AdnetBridge::instance.Get();
+    AdnetBridge* bridge = AdnetBridge::instance();
     return bridge != nullptr ? bridge->adsAdnet.Get() : nullptr;
 }
 
@@ -61,11 +61,11 @@ bool Autopilot::OnServicesScreen() { return content::drive::AnswerServicesScreen
 
 void Autopilot::ReportConsent() {
     if (consentReported_) return;
-    const sdk::AdMediation& ads = sdk::AdMediation::Get();
+    const sdk::AdMediation& ads = eng::Registry::Plain<sdk::AdMediation>();
     if (ads.initializeRequestedAt() < 0.0) return;
     consentReported_ = true;
-    const sdk::ConsentService& consent = sdk::ConsentService::Get();
-    const sdk::SdkHost& host = sdk::SdkHost::Get();
+    const sdk::ConsentService& consent = eng::Registry::Plain<sdk::ConsentService>();
+    const sdk::SdkHost& host = eng::Registry::Plain<sdk::SdkHost>();
     const uint64_t accepted = host.LatestCall("consent.form accepted");
     const uint64_t declined = host.LatestCall("consent.form declined");
     const std::string form = accepted == declined ? "no form" : accepted > declined ? "form accepted" : "form declined";
@@ -105,8 +105,8 @@ AdTally Autopilot::Tally() const {
         t.interstitials = ads->interstitialsShown;
         t.appOpen = ads->appOpenShown;
     }
-    t.events = static_cast<int>(sdk::SdkHost::Get().eventCount());
-    t.sent = static_cast<int>(sdk::SdkHost::Get().sentCount());
+    t.events = static_cast<int>(eng::Registry::Plain<sdk::SdkHost>().eventCount());
+    t.sent = static_cast<int>(eng::Registry::Plain<sdk::SdkHost>().sentCount());
     return t;
 }
 

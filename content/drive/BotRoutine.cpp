@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/drive/Taps.h"
+#include "engine/core/Registry.h"
 #include "engine/time/Time.h"
 #include "sdk/overlay/SdkOverlay.h"
 
@@ -45,7 +46,7 @@ eng::Routine WaitFor(std::function<bool()> done, float seconds, bool& ok) {
 }
 
 eng::Routine ClearServices() {
-    sdk::SdkOverlay& overlay = sdk::SdkOverlay::Get();
+    sdk::SdkOverlay& overlay = eng::Registry::Plain<sdk::SdkOverlay>();
     Patience wait;
     wait.Begin();
     while (overlay.panelShown()) {

@@ -109,7 +109,7 @@ eng::Routine RunnerBot::ClaimPopup(bool x5, std::string* how) {
     if (x5 && x5Button != nullptr && x5Button->activeInHierarchy()) {
         co_await TapOn(x5Button, tapped);
         co_await eng::WaitFrames{kTapFrames};
-        const bool opened = sdk::SdkOverlay::Get().panelShown();
+        const bool opened = eng::Registry::Plain<sdk::SdkOverlay>().panelShown();
         co_await ClearServices();
         // A watched ad plays the burst by itself; the popup closes when it is over.
         co_await WaitFor([popup] { return !Shown(popup); }, 2.f, ok);

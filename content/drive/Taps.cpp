@@ -1,5 +1,6 @@
 #include "content/drive/Taps.h"
 
+#include "engine/core/Registry.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -60,7 +61,7 @@ eng::GameObject* FindPath(eng::GameObject& root, std::string_view path, bool inc
 }
 
 bool AnswerServicesScreen(Purchase purchase) {
-    sdk::SdkOverlay& overlay = sdk::SdkOverlay::Get();
+    sdk::SdkOverlay& overlay = eng::Registry::Plain<sdk::SdkOverlay>();
     if (!overlay.panelShown()) return false;
     // Cancel comes last for a buyer too: a dialog that offers no Buy is still closed.
     for (const char* answer : {"Consent", "Close", purchase == Purchase::Buy ? "Buy" : "Cancel", "Cancel"}) {

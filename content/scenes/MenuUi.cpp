@@ -65,7 +65,7 @@ const char* TitleOf(Screens screen) {
 }
 
 void HideStarterPanel() {
-    if (HiddenStarterPanel::instance) HiddenStarterPanel::instance->HiddenStarter();
+    if (HiddenStarterPanel::instance()) HiddenStarterPanel::instance()->HiddenStarter();
 }
 
 // The start panel speaks of the battle screen ("Tap FIGHT") and lies over whatever screen comes

@@ -11,17 +11,17 @@ namespace VosselCore::Bridge {
 int FerrowBridge::CanShowAd() const { return eng::PlayerPrefs::GetInt("CanShowAd", 1); }
 void FerrowBridge::SetCanShowAd(int value) { eng::PlayerPrefs::SetInt("CanShowAd", value); }
 
-bool FerrowBridge::ShowRewarded(eng::Callback<>* onCompleted, eng::Callback<>* /*onFailed*/) {
+bool FerrowBridge::ShowRewarded(const ServiceEvent& onCompleted, const ServiceEvent& /*onFailed*/) {
     if (onCompleted != nullptr) onCompleted->Invoke();
     return true;
 }
 
-bool FerrowBridge::ShowRewardedInterstitial(eng::Callback<>* onSuccess, eng::Callback<>* /*onFailed*/) {
+bool FerrowBridge::ShowRewardedInterstitial(const ServiceEvent& onSuccess, const ServiceEvent& /*onFailed*/) {
     if (onSuccess != nullptr) onSuccess->Invoke();
     return true;
 }
 
-void FerrowBridge::PurchaseIAP(const std::string& /*sku*/, eng::Callback<>* onSuccess) {
+void FerrowBridge::PurchaseIAP(const std::string& /*sku*/, const ServiceEvent& onSuccess) {
     if (onSuccess != nullptr) onSuccess->Invoke();
 }
 

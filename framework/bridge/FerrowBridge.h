@@ -3,6 +3,7 @@
 
 #include "engine/events/Callback.h"
 #include "game/VosselCore/SceneSingleton.h"
+#include "services/ServiceEvent.h"
 
 // The framework's own service layer: a facade whose ad and purchase requests succeed at once,
 // an empty purchase manager and an ad provider that is not implemented. Nothing in the game
@@ -22,10 +23,10 @@ public:
     void HideBanner() {}
     bool ShowInterestial() { return true; }
     // Invokes onCompleted at once; true.
-    bool ShowRewarded(eng::Callback<>* onCompleted, eng::Callback<>* onFailed);
-    bool ShowRewardedInterstitial(eng::Callback<>* onSuccess, eng::Callback<>* onFailed);
+    bool ShowRewarded(const ServiceEvent& onCompleted, const ServiceEvent& onFailed);
+    bool ShowRewardedInterstitial(const ServiceEvent& onSuccess, const ServiceEvent& onFailed);
     // Invokes onSuccess at once.
-    void PurchaseIAP(const std::string& sku, eng::Callback<>* onSuccess);
+    void PurchaseIAP(const std::string& sku, const ServiceEvent& onSuccess);
     // Logs "LogEvent: " + content.
     void LogEvent(const std::string& content);
     // Asks the platform to open an empty address.

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 
 namespace VosselCore {
 
@@ -9,12 +9,7 @@ namespace VosselCore {
 template <class T>
 class Singleton {
 public:
-    [[nodiscard]] static T& instance() { return eng::Engine::Current().Get<Holder>().object; }
-
-private:
-    struct Holder final : eng::Subsystem {
-        T object;
-    };
+    [[nodiscard]] static T& instance() { return eng::Registry::Plain<T>(); }
 };
 
 }  // namespace VosselCore

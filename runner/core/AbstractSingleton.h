@@ -1,9 +1,6 @@
 #pragma once
-#include <typeinfo>
-
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "game/VosselCore/SceneSingleton.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Registry.h"
 
 namespace Lanekit::Core {
 
@@ -17,31 +14,12 @@ namespace Lanekit::Core {
 template <class T>
 class AbstractSingleton : public eng::Behaviour {
 public:
-    [[nodiscard]] static T* Instance() {
-        if (T* live = s_Instance.Get()) return live;
-        s_Instance = eng::FindObjectOfType<T>();
-        if (!s_Instance) {
-            // The creation hook runs inside AddComponent and registers the new component.
-            T* made = eng::GameObject::Create(VosselCore::detail::ShortTypeName(typeid(T)))->template AddComponent<T>();
-            s_Instance = made;
-        }
-        return s_Instance.Get();
-    }
+    [[nodiscard]] static T* Instance() { return eng::Registry::Current().Find<T>(eng::Absent::CreateSilently); }
 
 protected:
     // The registration. Subclasses with a creation hook of their own call it first (or, like
     // the runner's audio manager, leave it out and are found by the scene search instead).
-    void Awake() override {
-        T* self = static_cast<T*>(this);
-        if (T* stored = s_Instance.Get(); stored != nullptr && stored != self) {
-            eng::Destroy(&gameObject());
-            return;
-        }
-        s_Instance = self;
-    }
-
-    // One per closed type T. A handle from an earlier engine or an unloaded scene reads empty.
-    static inline eng::Ref<T> s_Instance;
+    void Awake() override { (void)eng::Registry::Current().Register<T>(static_cast<T*>(this), eng::Duplicate::Drop); }
 };
 
 }  // namespace Lanekit::Core

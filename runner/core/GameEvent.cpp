@@ -2,31 +2,32 @@
 
 #include <algorithm>
 
-#include "engine/core/Guard.h"
-
 namespace Lanekit::Core {
+
+void AbstractGameEvent::Prune() {
+    std::erase_if(ids_, [&](const auto& entry) { return !m_EventListeners.Contains(entry.second); });
+}
 
 void AbstractGameEvent::AddListener(IGameEventListener* listener) {
     if (listener == nullptr) return;
-    for (const Entry& e : m_EventListeners)
-        if (e.listener == listener && !e.Gone()) return;
+    Prune();
+    if (std::any_of(ids_.begin(), ids_.end(), [&](const auto& entry) { return entry.first == listener; })) return;
     auto* object = dynamic_cast<eng::Object*>(listener);
-    m_EventListeners.push_back(Entry{listener, eng::Ref<eng::Object>(object), object != nullptr});
+    // Newest first: the list answers from the last added to the first.
+    ids_.emplace_back(listener, m_EventListeners.AddListenerFirst(object, [listener] { listener->OnEventRaised(); }));
 }
 
 void AbstractGameEvent::RemoveListener(IGameEventListener* listener) {
-    std::erase_if(m_EventListeners, [&](const Entry& e) { return e.listener == listener; });
+    std::erase_if(ids_, [&](const auto& entry) {
+        if (entry.first != listener) return false;
+        m_EventListeners.RemoveListener(entry.second);
+        return true;
+    });
 }
 
 void AbstractGameEvent::Raise() {
-    std::erase_if(m_EventListeners, [](const Entry& e) { return e.Gone(); });
-    // A listener may add or remove listeners as it runs: the raise walks a copy.
-    const std::vector<Entry> snapshot = m_EventListeners;
-    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
-        if (it->Gone()) continue;
-        IGameEventListener* listener = it->listener;
-        eng::Guard("game event listener", it->owner.Get(), [&] { listener->OnEventRaised(); });
-    }
+    m_EventListeners.Invoke();
+    Prune();
     Reset();
 }
 

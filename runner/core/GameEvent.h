@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Object.h"
+#include "engine/events/Callback.h"
 
 namespace Lanekit::Core {
 
@@ -23,20 +25,18 @@ public:
     // Once: a listener already listed is not added again.
     void AddListener(IGameEventListener* listener);
     void RemoveListener(IGameEventListener* listener);
-    [[nodiscard]] size_t ListenerCount() const { return m_EventListeners.size(); }
+    [[nodiscard]] size_t ListenerCount() const { return m_EventListeners.GetListenerCount(); }
 
 protected:
     // Called at the end of every Raise.
     virtual void Reset() = 0;
 
 private:
-    struct Entry {
-        IGameEventListener* listener;
-        eng::Ref<eng::Object> owner;  // the listener as an engine object, when it is one
-        bool owned;
-        [[nodiscard]] bool Gone() const { return owned && !owner; }
-    };
-    std::vector<Entry> m_EventListeners;
+    // Drops the ids of listeners the list no longer holds.
+    void Prune();
+
+    eng::Callback<> m_EventListeners{"game event listener"};
+    std::vector<std::pair<IGameEventListener*, eng::ListenerId>> ids_;  // to find a listener's entry again
 };
 
 // A listener whose answer is an action set in code or by the scene.

@@ -9,9 +9,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/core/Registry.h"
 #include "engine/util/Json.h"
 #include "engine/util/JsonReader.h"
-#include "game/VosselCore/SceneSingleton.h"
 
 namespace Lanekit::Core {
 
@@ -37,7 +37,7 @@ public:
                 error = eng::json::Describe(e);
             }
         }
-        ReportUnreadable(key, VosselCore::detail::ShortTypeName(typeid(T)), error);
+        ReportUnreadable(key, eng::ShortTypeName(typeid(T)), error);
         return T{};
     }
 

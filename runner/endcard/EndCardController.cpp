@@ -42,14 +42,13 @@ ScreenOrientationType EndCardController::_getCurrentScreenOrientationType() {
 }
 
 void EndCardController::Awake() {
-    if (EndCardController* first = s_Instance.Get(); first != nullptr && first != this) {
+    if (!eng::Registry::Current().Register<EndCardController>(this, eng::Duplicate::Refuse)) {
         // The first card stays the scene's: it is the one Instance names and the one laid out.
         eng::Debug::LogWarning("There are 2 instances of EndCardController on the " + gameObject().name +
                                " object. Destroying...");
         eng::Destroy(this);
         return;
     }
-    s_Instance = this;
     if (eng::Button* screen = _ScreenCTAButton.Get()) screen->gameObject().SetActive(false);
     _CTAButtonAnimationScale = eng::Animator::StringToHash("Scale");
     _CTAButtonAnimationWobble = eng::Animator::StringToHash("Wobble");

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/assets/Font.h"
+#include "engine/core/Registry.h"
 #include "engine/events/Callback.h"
 #include "engine/math/Color.h"
 #include "engine/render/Animator.h"
@@ -79,7 +80,7 @@ public:
     eng::Callback<> EndCardOpenedEvent;
     float _iconSizeScaler = 500.f;
 
-    [[nodiscard]] static EndCardController* Instance() { return s_Instance.Get(); }
+    [[nodiscard]] static EndCardController* Instance() { return eng::Registry::Current().Find<EndCardController>(eng::Absent::ReadNull); }
 
     // Wires the call to action (once, however often the card opens), raises the opened event
     // and starts the button's and the card's animations.
@@ -105,7 +106,6 @@ private:
     void PlaceDescription();
     void ApplyFontSizes();
 
-    static inline eng::Ref<EndCardController> s_Instance;
     int _CTAButtonAnimationScale = 0, _CTAButtonAnimationWobble = 0, _CTAButtonAnimationOpacity = 0;
     int _endCardAnimationScale = 0, _endCardAnimationLeftToRight = 0, _endCardAnimationRightToLeft = 0,
         _endCardAnimationBottomToTop = 0, _endCardAnimationTopToBottom = 0;

@@ -17,7 +17,7 @@ public:
 };
 }  // namespace
 
-eng::Callback<bool>& OrientationManager::OrientationChangeEvent() { return eng::Engine::Current().Get<OrientationEvents>().changed; }
+eng::Callback<bool>& OrientationManager::OrientationChangeEvent() { return eng::Registry::Plain<OrientationEvents>().changed; }
 
 bool OrientationManager::CheckIfPortrait() {
     const float ratio = static_cast<float>(eng::Screen::width()) / static_cast<float>(eng::Screen::height());
@@ -33,11 +33,10 @@ bool OrientationManager::IsCurrentlyPortrait() {
 }
 
 void OrientationManager::Awake() {
-    if (OrientationManager* other = s_Instance.Get(); other != nullptr && other != this) {
+    if (!eng::Registry::Current().Register<OrientationManager>(this, eng::Duplicate::Refuse)) {
         eng::Destroy(this);
         return;
     }
-    s_Instance = this;
     registered_ = true;
 }
 
@@ -56,7 +55,7 @@ void OrientationManager::OnDestroy() {
     // A duplicate that removed itself leaves the registered manager's subscribers alone.
     if (!registered_) return;
     OrientationChangeEvent().RemoveAllListeners();
-    s_Instance = nullptr;
+    eng::Registry::Current().Unregister<OrientationManager>(this);
 }
 
 void CanvasMatchByScreenOrientation::Start() {

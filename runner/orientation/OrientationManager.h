@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/Registry.h"
 #include "engine/events/Callback.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -17,7 +18,7 @@ class OrientationManager : public eng::Behaviour {
 public:
     // One list per engine. Subscribe with an owner, so that a subscriber that goes is dropped.
     [[nodiscard]] static eng::Callback<bool>& OrientationChangeEvent();
-    [[nodiscard]] static OrientationManager* Instance() { return s_Instance.Get(); }
+    [[nodiscard]] static OrientationManager* Instance() { return eng::Registry::Current().Find<OrientationManager>(eng::Absent::ReadNull); }
 
     // Takes up a change of shape without telling anyone (so the next frame does not either).
     [[nodiscard]] bool IsCurrentlyPortrait();
@@ -36,7 +37,6 @@ protected:
 
 private:
     void Broadcast();
-    static inline eng::Ref<OrientationManager> s_Instance;
     float lastScreenRatio_ = 0.f;
     bool isCurrentlyPortrait_ = false;
     // This one is the registered manager (a handle to it reads null once it is being destroyed).

@@ -21,11 +21,7 @@ eng::Vector3 CameraManager::PresetLookAtOffset(CameraAnglePreset preset) {
 }
 
 void CameraManager::Register() {
-    if (CameraManager* other = s_Instance.Get(); other != nullptr && other != this) {
-        eng::Destroy(&gameObject());
-        return;
-    }
-    s_Instance = this;
+    if (!eng::Registry::Current().Register<CameraManager>(this, eng::Duplicate::Drop)) return;
     m_Transform = &transform();
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Registry.h"
 #include "engine/math/Vector3.h"
 
 namespace Lanekit::Runner {
@@ -20,7 +21,7 @@ public:
     bool m_SmoothCameraFollow = false;
     float m_SmoothCameraFollowStrength = 10.f;
 
-    [[nodiscard]] static CameraManager* Instance() { return s_Instance.Get(); }
+    [[nodiscard]] static CameraManager* Instance() { return eng::Registry::Current().Find<CameraManager>(eng::Absent::ReadNull); }
 
     void SetCameraPositionAndOrientation(bool smoothCameraFollow);
     void ResetCamera() { SetCameraPositionAndOrientation(false); }
@@ -37,7 +38,6 @@ protected:
 private:
     void Register();
 
-    static inline eng::Ref<CameraManager> s_Instance;
     static constexpr std::array<eng::Vector3, 5> m_PresetOffsets{
         eng::Vector3{0.f, 5.f, -9.f}, eng::Vector3{0.f, 9.f, -5.f}, eng::Vector3{5.f, 5.f, -8.f}, eng::Vector3{0.f, 1.f, 0.f},
         eng::Vector3{0.f, 0.f, 0.f}};

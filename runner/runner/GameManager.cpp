@@ -12,11 +12,7 @@
 namespace Lanekit::Runner {
 
 void GameManager::Awake() {
-    if (GameManager* other = s_Instance.Get(); other != nullptr && other != this) {
-        eng::Destroy(&gameObject());
-        return;
-    }
-    s_Instance = this;
+    if (!eng::Registry::Current().Register<GameManager>(this, eng::Duplicate::Drop)) return;
 }
 
 void GameManager::Start() {
@@ -51,11 +47,7 @@ void GameManager::LoadLevel() {
 }
 
 void LevelManager::Register() {
-    if (LevelManager* other = s_Instance.Get(); other != nullptr && other != this) {
-        eng::Destroy(&gameObject());
-        return;
-    }
-    s_Instance = this;
+    if (!eng::Registry::Current().Register<LevelManager>(this, eng::Duplicate::Drop)) return;
 }
 
 void LevelManager::ResetSpawnables() {

@@ -3,6 +3,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Registry.h"
 #include "engine/events/GameEvent.h"
 #include "runner/core/FieldCheck.h"
 #include "runner/core/LevelData.h"
@@ -24,7 +25,7 @@ public:
     eng::Ref<eng::GameEvent<>> winEvent, loseEvent, playEvent;
     eng::Ref<eng::GameObject> m_CurrentLevelHolderGO;  // optional: removed by LoadLevel
 
-    [[nodiscard]] static GameManager* Instance() { return s_Instance.Get(); }
+    [[nodiscard]] static GameManager* Instance() { return eng::Registry::Current().Find<GameManager>(eng::Absent::ReadNull); }
     [[nodiscard]] eGameState state() const { return state_; }
 
     void StartGame() { state_ = eGameState::Play; }
@@ -43,7 +44,6 @@ protected:
     void Start() override;
 
 private:
-    static inline eng::Ref<GameManager> s_Instance;
     eGameState state_ = eGameState::Prepare;
     Core::FieldCheck m_Missing;
 };
@@ -56,7 +56,7 @@ public:
     std::vector<eng::Ref<Spawnable>> m_ActiveSpawnables;
     eng::Ref<eng::GameObject> currentLevel;
 
-    [[nodiscard]] static LevelManager* Instance() { return s_Instance.Get(); }
+    [[nodiscard]] static LevelManager* Instance() { return eng::Registry::Current().Find<LevelManager>(eng::Absent::ReadNull); }
     // The live copy is replaced by a new one, made under this object.
     void ResetSpawnables();
 
@@ -66,7 +66,6 @@ protected:
 
 private:
     void Register();
-    static inline eng::Ref<LevelManager> s_Instance;
     Core::FieldCheck m_Missing;
 };
 

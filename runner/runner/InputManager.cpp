@@ -12,11 +12,7 @@
 namespace Lanekit::Runner {
 
 void InputManager::Awake() {
-    if (InputManager* other = s_Instance.Get(); other != nullptr && other != this) {
-        eng::Destroy(&gameObject());
-        return;
-    }
-    s_Instance = this;
+    if (!eng::Registry::Current().Register<InputManager>(this, eng::Duplicate::Drop)) return;
 }
 
 void InputManager::Start() {

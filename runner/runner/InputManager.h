@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/Registry.h"
 #include "engine/events/GameEvent.h"
 #include "engine/math/Vector3.h"
 
@@ -20,7 +21,7 @@ public:
     float m_InputSensitivity = 1.5f;
     eng::Ref<eng::GameEvent<>> playEvent;  // optional
 
-    [[nodiscard]] static InputManager* Instance() { return s_Instance.Get(); }
+    [[nodiscard]] static InputManager* Instance() { return eng::Registry::Current().Find<InputManager>(eng::Absent::ReadNull); }
     void OnTapPlay() { m_HasInput = true; }
     [[nodiscard]] bool HasInput() const { return m_HasInput; }
 
@@ -32,7 +33,6 @@ protected:
     void Update() override;
 
 private:
-    static inline eng::Ref<InputManager> s_Instance;
 
     bool m_HasInput = false;
     eng::Vector3 m_InputPosition;

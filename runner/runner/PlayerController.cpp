@@ -24,11 +24,7 @@ bool Approximately(const Vector3& a, const Vector3& b) {
 }  // namespace
 
 void PlayerController::Awake() {
-    if (PlayerController* other = s_Instance.Get(); other != nullptr && other != this) {
-        eng::Destroy(&gameObject());
-        return;
-    }
-    s_Instance = this;
+    if (!eng::Registry::Current().Register<PlayerController>(this, eng::Duplicate::Drop)) return;
 
     m_Transform = &transform();
     m_StartPosition = m_Transform->position();

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/Registry.h"
 #include "engine/events/GameEvent.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Animator.h"
@@ -37,7 +38,7 @@ public:
     // The lane's half-width: the sideways target stays within plus and minus this.
     float m_MaxXPosition = 1.f;
 
-    [[nodiscard]] static PlayerController* Instance() { return s_Instance.Get(); }
+    [[nodiscard]] static PlayerController* Instance() { return eng::Registry::Current().Find<PlayerController>(eng::Absent::ReadNull); }
 
     // Back to the start: position, speed, scale, facing (turned back over 1 s), the animator
     // told "Next", and the component enabled again.
@@ -76,7 +77,6 @@ protected:
 
 private:
     friend class InputManager;
-    static inline eng::Ref<PlayerController> s_Instance;
 
     eng::Vector3 m_LastPosition;
     float m_StartHeight = 1.f;

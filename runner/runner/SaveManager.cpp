@@ -5,7 +5,7 @@
 
 namespace Lanekit::Runner {
 
-void SaveManager::Awake() { s_Instance = this; }
+void SaveManager::Awake() { eng::Registry::Current().Register<SaveManager>(this); }
 
 int SaveManager::Currency() const { return eng::PlayerPrefs::GetInt(k_Currency, 0); }
 void SaveManager::SetCurrency(int value) { eng::PlayerPrefs::SetInt(k_Currency, value); }

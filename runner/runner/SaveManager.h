@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/Registry.h"
 #include "runner/core/AudioSettings.h"
 
 namespace Lanekit::Runner {
@@ -14,7 +15,7 @@ public:
     static constexpr const char* k_AudioSettings = "AudioSettings";
 
     // Possibly null.
-    [[nodiscard]] static SaveManager* Instance() { return s_Instance.Get(); }
+    [[nodiscard]] static SaveManager* Instance() { return eng::Registry::Current().Find<SaveManager>(eng::Absent::ReadNull); }
 
     [[nodiscard]] int Currency() const;
     void SetCurrency(int value);
@@ -30,7 +31,6 @@ protected:
     void Awake() override;
 
 private:
-    static inline eng::Ref<SaveManager> s_Instance;
 };
 
 }  // namespace Lanekit::Runner

@@ -31,7 +31,7 @@ const char* FormatName(AdFormat format) {
 }
 
 const AdFormatSettings& AdMediation::SettingsOf(AdFormat format) const {
-    const AdSettings& a = SdkHost::Get().settings().ads;
+    const AdSettings& a = eng::Registry::Plain<SdkHost>().settings().ads;
     switch (format) {
         case AdFormat::Interstitial: return a.interstitial;
         case AdFormat::Rewarded: return a.rewarded;
@@ -60,7 +60,7 @@ AdMediation::Unit& AdMediation::UnitOf(const std::string& adUnitId, AdFormat for
 }
 
 void AdMediation::InitializeSdk() {
-    SdkHost& host = SdkHost::Get();
+    SdkHost& host = eng::Registry::Plain<SdkHost>();
     host.NoteCall("ads.InitializeSdk");
     if (initializeRequestedAt_ < 0.0) initializeRequestedAt_ = static_cast<double>(eng::Engine::Current().clock().gameMicros) / 1e6;
     host.Schedule(host.settings().ads.initDelay, [this] {
@@ -70,7 +70,7 @@ void AdMediation::InitializeSdk() {
 }
 
 void AdMediation::Load(const std::string& adUnitId, AdFormat format) {
-    SdkHost& host = SdkHost::Get();
+    SdkHost& host = eng::Registry::Plain<SdkHost>();
     host.NoteCall(std::string("ads.Load ") + FormatName(format) + " " + adUnitId);
     Unit& u = UnitOf(adUnitId, format);
     if (u.state == UnitState::Loading) return;  // the answer to the first request serves both
@@ -139,7 +139,7 @@ std::string AdMediation::NextOutcome(AdFormat format) {
 }
 
 void AdMediation::Show(const std::string& adUnitId, AdFormat format) {
-    SdkHost& host = SdkHost::Get();
+    SdkHost& host = eng::Registry::Plain<SdkHost>();
     host.NoteCall(std::string("ads.Show ") + FormatName(format) + " " + adUnitId);
     auto fail = [&](ErrorInfo error, AdInfo info) {
         host.Schedule(0.0, [this, adUnitId, format, error, info] {
@@ -173,7 +173,7 @@ void AdMediation::Show(const std::string& adUnitId, AdFormat format) {
 }
 
 void AdMediation::Open(Shown shown) {
-    SdkHost& host = SdkHost::Get();
+    SdkHost& host = eng::Registry::Plain<SdkHost>();
     shown.startedAt = host.now();
     shown_ = std::move(shown);
     overlayState_.clear();
@@ -188,7 +188,7 @@ void AdMediation::Open(Shown shown) {
 
 void AdMediation::Run(eng::Phase phase) {
     if (phase != eng::Phase::BeginFrame || !shown_ || shown_->startedAt < 0.0 || shown_->closing) return;
-    const double elapsed = SdkHost::Get().now() - shown_->startedAt;
+    const double elapsed = eng::Registry::Plain<SdkHost>().now() - shown_->startedAt;
     if (shown_->format == AdFormat::Rewarded && !shown_->rewarded && elapsed >= shown_->length &&
         shown_->outcome != "closed_early") {
         shown_->rewarded = true;
@@ -205,7 +205,7 @@ void AdMediation::Run(eng::Phase phase) {
 
 void AdMediation::RefreshOverlay() {
     if (!shown_ || shown_->startedAt < 0.0 || shown_->closing) return;
-    const double elapsed = SdkHost::Get().now() - shown_->startedAt;
+    const double elapsed = eng::Registry::Plain<SdkHost>().now() - shown_->startedAt;
     const bool rewarded = shown_->format == AdFormat::Rewarded;
     const char* title = rewarded ? "Rewarded ad" : (shown_->format == AdFormat::AppOpen ? "Ad · welcome back" : "Ad");
     std::string body = shown_->info.networkName + "\n";
@@ -216,7 +216,7 @@ void AdMediation::RefreshOverlay() {
     }
     const bool canClose = elapsed >= shown_->closeAfter;
     const std::string state = std::string(title) + (canClose ? "|close" : (rewarded ? "|skip" : "|wait"));
-    SdkOverlay& overlay = SdkOverlay::Get();
+    SdkOverlay& overlay = eng::Registry::Plain<SdkOverlay>();
     if (state != overlayState_) {
         overlayState_ = state;
         std::vector<OverlayButton> buttons;
@@ -235,20 +235,20 @@ void AdMediation::Skip() {
 
 void AdMediation::Close() {
     if (!shown_ || shown_->startedAt < 0.0 || shown_->closing) return;
-    if (SdkHost::Get().now() - shown_->startedAt < shown_->closeAfter) return;  // not offered yet
+    if (eng::Registry::Plain<SdkHost>().now() - shown_->startedAt < shown_->closeAfter) return;  // not offered yet
     Finish(false);
 }
 
 void AdMediation::Finish(bool early) {
-    SdkHost& host = SdkHost::Get();
+    SdkHost& host = eng::Registry::Plain<SdkHost>();
     shown_->closing = true;
-    SdkOverlay::Get().HidePanel();
+    eng::Registry::Plain<SdkOverlay>().HidePanel();
     overlayState_.clear();
     host.NoteCall(std::string("ads.") + (early ? "Skipped " : "Closed ") + FormatName(shown_->format));
     const Shown s = *shown_;
     host.Schedule(0.0, [this, s] {
         shown_.reset();
-        SdkHost::Get().EndFullScreen();
+        eng::Registry::Plain<SdkHost>().EndFullScreen();
         EventsOf(s.format).OnAdHiddenEvent.Invoke(s.adUnitId, s.info);
         // A service may report the reward only after the close; it comes in the same frame.
         if (s.format == AdFormat::Rewarded && s.rewarded && s.outcome == "reward_after_close") {
@@ -258,7 +258,7 @@ void AdMediation::Finish(bool early) {
 }
 
 void AdMediation::CreateBanner(const std::string& adUnitId, BannerPosition /*position*/) {
-    SdkHost::Get().NoteCall("ads.CreateBanner " + adUnitId);
+    eng::Registry::Plain<SdkHost>().NoteCall("ads.CreateBanner " + adUnitId);
     bannerUnit_ = adUnitId;
     Unit& u = UnitOf(adUnitId, AdFormat::Banner);
     // A new banner replaces the old one: its pending load is dropped.
@@ -268,7 +268,7 @@ void AdMediation::CreateBanner(const std::string& adUnitId, BannerPosition /*pos
 }
 
 void AdMediation::SetBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) {
-    SdkHost::Get().NoteCall("ads.SetBannerExtraParameter " + adUnitId + " " + key + "=" + value);
+    eng::Registry::Plain<SdkHost>().NoteCall("ads.SetBannerExtraParameter " + adUnitId + " " + key + "=" + value);
 }
 
 void AdMediation::SetBannerWidth(const std::string& adUnitId, float width) {
@@ -276,11 +276,11 @@ void AdMediation::SetBannerWidth(const std::string& adUnitId, float width) {
 }
 
 void AdMediation::SetBannerBackgroundColor(const std::string& adUnitId, eng::Color /*colour*/) {
-    SdkHost::Get().NoteCall("ads.SetBannerBackgroundColor " + adUnitId);
+    eng::Registry::Plain<SdkHost>().NoteCall("ads.SetBannerBackgroundColor " + adUnitId);
 }
 
 void AdMediation::ShowBanner(const std::string& adUnitId) {
-    SdkHost::Get().NoteCall("ads.ShowBanner " + adUnitId);
+    eng::Registry::Plain<SdkHost>().NoteCall("ads.ShowBanner " + adUnitId);
     UnitOf(adUnitId, AdFormat::Banner).visible = true;
     RefreshBanner();
 }
@@ -290,11 +290,11 @@ void AdMediation::HideBanner(const std::string& adUnitId) {
     RefreshBanner();
 }
 
-bool AdMediation::bannerVisible() const { return SdkOverlay::Get().bannerShown(); }
+bool AdMediation::bannerVisible() const { return eng::Registry::Plain<SdkOverlay>().bannerShown(); }
 
 void AdMediation::RefreshBanner() {
     auto it = units_.find(bannerUnit_);
-    SdkOverlay& overlay = SdkOverlay::Get();
+    SdkOverlay& overlay = eng::Registry::Plain<SdkOverlay>();
     if (it == units_.end() || !it->second.visible || it->second.state != UnitState::Ready) {
         overlay.HideBanner();
         return;
@@ -304,7 +304,7 @@ void AdMediation::RefreshBanner() {
     if (!u.impressionPaid) {
         // One paid impression per loaded banner, when it is first seen.
         u.impressionPaid = true;
-        SdkHost::Get().Schedule(0.0, [this, id = bannerUnit_, info = u.info] {
+        eng::Registry::Plain<SdkHost>().Schedule(0.0, [this, id = bannerUnit_, info = u.info] {
             Banner.OnAdDisplayedEvent.Invoke(id, info);
             Banner.OnAdRevenuePaidEvent.Invoke(id, info);
         });
@@ -312,7 +312,7 @@ void AdMediation::RefreshBanner() {
 }
 
 void AdMediation::ShowCmpForExistingUser(std::function<void(std::optional<ErrorInfo>)> onCompleted) {
-    ConsentService::Get().ShowPrivacyOptionsForm([onCompleted = std::move(onCompleted)](std::optional<FormError> e) {
+    eng::Registry::Plain<ConsentService>().ShowPrivacyOptionsForm([onCompleted = std::move(onCompleted)](std::optional<FormError> e) {
         if (!onCompleted) return;
         if (e) onCompleted(ErrorInfo{e->errorCode, e->message});
         else onCompleted(std::nullopt);
@@ -321,7 +321,7 @@ void AdMediation::ShowCmpForExistingUser(std::function<void(std::optional<ErrorI
 
 void AdMediation::EmitRevenueForTest(AdFormat format, const std::string& adUnitId, double revenue) {
     AdInfo info{adUnitId, FormatName(format), SettingsOf(format).network, "", revenue};
-    SdkHost::Get().Schedule(0.0, [this, format, adUnitId, info] { EventsOf(format).OnAdRevenuePaidEvent.Invoke(adUnitId, info); });
+    eng::Registry::Plain<SdkHost>().Schedule(0.0, [this, format, adUnitId, info] { EventsOf(format).OnAdRevenuePaidEvent.Invoke(adUnitId, info); });
 }
 
 void AdMediation::Shutdown() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/events/Callback.h"
 #include "engine/math/Color.h"
 
@@ -42,8 +43,6 @@ enum class BannerPosition { TopCenter, TopLeft, TopRight, Centered, BottomCenter
 // full-screen ads take the screen (SdkOverlay), pause the app and stop game time until closed.
 class AdMediation : public eng::Subsystem {
 public:
-    [[nodiscard]] static AdMediation& Get() { return eng::Engine::Current().Get<AdMediation>(); }
-
     struct FormatEvents {
         eng::Callback<std::string, AdInfo> OnAdLoadedEvent;
         eng::Callback<std::string, ErrorInfo> OnAdLoadFailedEvent;

@@ -50,7 +50,7 @@ const char* ToString(LastFetchStatus status) {
 }
 
 void Analytics::CheckAndFixDependenciesAsync(std::function<void(TaskState, DependencyStatus)> continuation) {
-    SdkHost& host = SdkHost::Get();
+    SdkHost& host = eng::Registry::Plain<SdkHost>();
     host.NoteCall("analytics.CheckAndFixDependenciesAsync");
     const AnalyticsSettings& s = host.settings().analytics;
     const DependencyStatus status = DependencyFromName(s.dependency);
@@ -79,10 +79,10 @@ void Analytics::Record(const std::string& name, const std::vector<Parameter>& pa
     nlohmann::json p = nlohmann::json::object();
     for (const Parameter& param : parameters) p[param.name] = param.value;
     ++sent_;
-    SdkHost::Get().RecordEvent(name, std::move(p), true);
+    eng::Registry::Plain<SdkHost>().RecordEvent(name, std::move(p), true);
 }
 
-void Analytics::NoteLoggedEvent(const std::string& name) { SdkHost::Get().RecordEvent(name, nlohmann::json::object(), false); }
+void Analytics::NoteLoggedEvent(const std::string& name) { eng::Registry::Plain<SdkHost>().RecordEvent(name, nlohmann::json::object(), false); }
 
 long ConfigValue::LongValue() const {
     if (!value) return 0;
@@ -161,7 +161,7 @@ void RemoteConfig::LoadActive() {
 }
 
 void RemoteConfig::FetchAsync(double /*cacheExpirationSeconds*/, std::function<void(TaskState)> onMainThread) {
-    SdkHost& host = SdkHost::Get();
+    SdkHost& host = eng::Registry::Plain<SdkHost>();
     host.NoteCall("remote.FetchAsync");
     ++fetches_;
     const AnalyticsSettings& s = host.settings().analytics;
@@ -186,7 +186,7 @@ void RemoteConfig::FetchAsync(double /*cacheExpirationSeconds*/, std::function<v
 }
 
 void RemoteConfig::ActivateAsync(std::function<void(bool)> onActivated) {
-    SdkHost& host = SdkHost::Get();
+    SdkHost& host = eng::Registry::Plain<SdkHost>();
     host.NoteCall("remote.ActivateAsync");
     host.Schedule(host.settings().analytics.activateDelay, [this, onActivated = std::move(onActivated)] {
         LoadActive();

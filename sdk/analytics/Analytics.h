@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/util/DateTime.h"
 
 namespace sdk {
@@ -42,8 +43,6 @@ public:
     static constexpr const char* kEventAppOpen = "app_open";
 
     Analytics() : mainThread_(std::this_thread::get_id()) {}
-    [[nodiscard]] static Analytics& Get() { return eng::Engine::Current().Get<Analytics>(); }
-
     // The continuation runs on a worker thread, after the check has taken its delay; the
     // worker is joined before the frame goes on, so nothing of it outlives that frame.
     void CheckAndFixDependenciesAsync(std::function<void(TaskState, DependencyStatus)> continuation);
@@ -87,8 +86,6 @@ struct ConfigValue {
 // the values activated by the one before.
 class RemoteConfig : public eng::Subsystem {
 public:
-    [[nodiscard]] static RemoteConfig& Get() { return eng::Engine::Current().Get<RemoteConfig>(); }
-
     // The continuation runs on the main thread, on a later frame.
     void FetchAsync(double cacheExpirationSeconds, std::function<void(TaskState)> onMainThread);
     // Completes on a later frame; true when it changed the active values.

@@ -15,7 +15,7 @@ constexpr double kFormLoadDelay = 0.2;
 
 bool ConsentService::inEea() const {
     if (debugEea_) return *debugEea_;
-    return SdkHost::Get().settings().consent.region == "EEA";
+    return eng::Registry::Plain<SdkHost>().settings().consent.region == "EEA";
 }
 
 std::optional<bool> ConsentService::answer() const {
@@ -26,7 +26,7 @@ std::optional<bool> ConsentService::answer() const {
 }
 
 void ConsentService::Update(const ConsentRequestParameters& parameters, Completion onCompleted) {
-    SdkHost& host = SdkHost::Get();
+    SdkHost& host = eng::Registry::Plain<SdkHost>();
     host.NoteCall("consent.Update");
     lastRequest_ = parameters;
     ++updates_;
@@ -62,7 +62,7 @@ bool ConsentService::CanRequestAds() const {
 }
 
 void ConsentService::LoadAndShowConsentFormIfRequired(Completion onCompleted) {
-    SdkHost& host = SdkHost::Get();
+    SdkHost& host = eng::Registry::Plain<SdkHost>();
     host.NoteCall("consent.LoadAndShowConsentFormIfRequired");
     if (consentStatus() != ConsentStatus::Required) {
         host.Schedule(0.0, [this, onCompleted = std::move(onCompleted)] {
@@ -75,12 +75,12 @@ void ConsentService::LoadAndShowConsentFormIfRequired(Completion onCompleted) {
 }
 
 void ConsentService::ShowPrivacyOptionsForm(Completion onCompleted) {
-    SdkHost::Get().NoteCall("consent.ShowPrivacyOptionsForm");
+    eng::Registry::Plain<SdkHost>().NoteCall("consent.ShowPrivacyOptionsForm");
     OpenForm(std::move(onCompleted));
 }
 
 void ConsentService::OpenForm(Completion onCompleted) {
-    SdkHost& host = SdkHost::Get();
+    SdkHost& host = eng::Registry::Plain<SdkHost>();
     const ConsentSettings& s = host.settings().consent;
     if (!s.formError.empty()) {
         host.Schedule(kFormLoadDelay, [this, error = s.formError, onCompleted = std::move(onCompleted)] {
@@ -106,7 +106,7 @@ void ConsentService::OpenForm(Completion onCompleted) {
             Answer(answer == "accept");
             return;
         }
-        SdkOverlay::Get().ShowPanel("Your privacy",
+        eng::Registry::Plain<SdkOverlay>().ShowPanel("Your privacy",
                                     "We and our partners use data to show ads that suit you.\nDo you agree?",
                                     {{"Consent", [this] { Answer(true); }}, {"Do not consent", [this] { Answer(false); }}});
     });
@@ -115,11 +115,11 @@ void ConsentService::OpenForm(Completion onCompleted) {
 void ConsentService::Answer(bool consent) {
     if (!formCompletion_) return;
     eng::PlayerPrefs::SetInt(kAnswerKey, consent ? 1 : 2);
-    SdkHost::Get().NoteCall(consent ? "consent.form accepted" : "consent.form declined");
-    SdkOverlay::Get().HidePanel();
+    eng::Registry::Plain<SdkHost>().NoteCall(consent ? "consent.form accepted" : "consent.form declined");
+    eng::Registry::Plain<SdkOverlay>().HidePanel();
     Completion done = std::move(formCompletion_);
     formCompletion_ = nullptr;
-    SdkHost::Get().Schedule(0.0, [this, done = std::move(done)] {
+    eng::Registry::Plain<SdkHost>().Schedule(0.0, [this, done = std::move(done)] {
         ++completions_;
         done(std::nullopt);
     });

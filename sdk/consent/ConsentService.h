@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 
 namespace sdk {
 
@@ -36,8 +37,6 @@ enum class ConsentStatus { Unknown, NotRequired, Required, Obtained };
 // so a later run knows it from the start, as a real service does.
 class ConsentService : public eng::Subsystem {
 public:
-    [[nodiscard]] static ConsentService& Get() { return eng::Engine::Current().Get<ConsentService>(); }
-
     // The mobile-ads settings the game sets before the flow; recorded, they change nothing here
     // (every callback already comes on the main thread).
     void SetRaiseAdEventsOnMainThread(bool value) { raiseOnMainThread_ = value; }

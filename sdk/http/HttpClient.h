@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 
 // HTTP GET over the network, for the game's web requests and its connectivity probe. Only http
 // and https addresses are fetched; TLS certificates and host names are verified; every request
@@ -67,7 +68,6 @@ private:
 // of each frame, so that the game never waits for the network.
 class HttpClient : public eng::Subsystem {
 public:
-    [[nodiscard]] static HttpClient& Get() { return eng::Engine::Current().Get<HttpClient>(); }
     HttpClient();
     ~HttpClient() override;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
@@ -27,8 +28,6 @@ public:
     // a banner keep this band along their bottom edge free.
     static constexpr float kBannerWidth = 720.f;
     static constexpr float kBannerHeight = 112.f;
-
-    [[nodiscard]] static SdkOverlay& Get() { return eng::Engine::Current().Get<SdkOverlay>(); }
 
     void ShowPanel(std::string title, std::string body, std::vector<OverlayButton> buttons);
     void SetBody(std::string body);

@@ -49,7 +49,7 @@ const char* ToString(PurchaseFailureReason reason) {
 }
 
 void Store::Initialize(eng::Object* owner, IStoreListener* listener, ConfigurationBuilder builder) {
-    SdkHost& host = SdkHost::Get();
+    SdkHost& host = eng::Registry::Plain<SdkHost>();
     host.NoteCall("store.Initialize");
     SetListener(owner, listener);
     if (initialized_ || initializing_) return;
@@ -57,7 +57,7 @@ void Store::Initialize(eng::Object* owner, IStoreListener* listener, Configurati
     const PurchasingSettings& s = host.settings().purchasing;
     host.Schedule(s.initDelay, [this, builder = std::move(builder)] {
         initializing_ = false;
-        const PurchasingSettings& s = SdkHost::Get().settings().purchasing;
+        const PurchasingSettings& s = eng::Registry::Plain<SdkHost>().settings().purchasing;
         if (!listenerAlive()) return;
         if (s.init != "ok") {
             InitializationFailureReason reason = InitializationFailureReason::PurchasingUnavailable;
@@ -80,7 +80,7 @@ void Store::Initialize(eng::Object* owner, IStoreListener* listener, Configurati
         initialized_ = true;
         listener_->OnInitialized(*this, *this);
         // What an earlier run left unfinished comes first.
-        SdkHost::Get().Schedule(0.0, [this] { RedeliverPending(); });
+        eng::Registry::Plain<SdkHost>().Schedule(0.0, [this] { RedeliverPending(); });
     });
 }
 
@@ -100,14 +100,14 @@ std::string Store::OutcomeOf(const std::string& productId) {
         scripted_.erase(it);
         return o;
     }
-    for (const ProductSettings& ps : SdkHost::Get().settings().purchasing.products) {
+    for (const ProductSettings& ps : eng::Registry::Plain<SdkHost>().settings().purchasing.products) {
         if (ps.id == productId) return ps.outcome;
     }
     return "complete";
 }
 
 void Store::InitiatePurchase(const Product& product) {
-    SdkHost& host = SdkHost::Get();
+    SdkHost& host = eng::Registry::Plain<SdkHost>();
     const std::string id = product.definition.id;
     host.NoteCall("store.InitiatePurchase " + id);
     auto fail = [&](PurchaseFailureReason reason) {
@@ -124,7 +124,7 @@ void Store::InitiatePurchase(const Product& product) {
     const PurchasingSettings& s = host.settings().purchasing;
     if (s.confirm) {
         awaiting_ = id;
-        SdkOverlay::Get().ShowPanel("Confirm purchase", id + "\n" + known->price,
+        eng::Registry::Plain<SdkOverlay>().ShowPanel("Confirm purchase", id + "\n" + known->price,
                                     {{"Buy", [this] { Confirm(true); }}, {"Cancel", [this] { Confirm(false); }}});
         return;
     }
@@ -136,8 +136,8 @@ void Store::Confirm(bool buy) {
     if (!awaiting_) return;
     const std::string id = *awaiting_;
     awaiting_.reset();
-    SdkOverlay::Get().HidePanel();
-    SdkHost& host = SdkHost::Get();
+    eng::Registry::Plain<SdkOverlay>().HidePanel();
+    SdkHost& host = eng::Registry::Plain<SdkHost>();
     host.NoteCall(std::string("store.") + (buy ? "Buy " : "Cancel ") + id);
     purchasing_ = id;
     if (!buy) {
@@ -153,7 +153,7 @@ void Store::Confirm(bool buy) {
 }
 
 void Store::Complete(const std::string& productId) {
-    SdkHost& host = SdkHost::Get();
+    SdkHost& host = eng::Registry::Plain<SdkHost>();
     const std::string outcome = OutcomeOf(productId);
     if (outcome.rfind("fail:", 0) == 0) {
         purchasing_.reset();
@@ -181,7 +181,7 @@ void Store::Complete(const std::string& productId) {
         host.Schedule(kRefundAfter, [tx] {
             eng::Debug::LogWarning("Store: the purchase of " + tx.productId + " (" + tx.transactionId +
                                    ") was refunded; the goods stay granted");
-            SdkHost::Get().NoteCall("store.Refunded " + tx.productId);
+            eng::Registry::Plain<SdkHost>().NoteCall("store.Refunded " + tx.productId);
         });
     }
 }
@@ -223,8 +223,8 @@ void Store::RedeliverPending() {
 }
 
 void Store::RestoreTransactions(std::function<void(bool)> onDone) {
-    SdkHost::Get().NoteCall("store.RestoreTransactions");
-    SdkHost::Get().Schedule(0.5, [onDone = std::move(onDone)] {
+    eng::Registry::Plain<SdkHost>().NoteCall("store.RestoreTransactions");
+    eng::Registry::Plain<SdkHost>().Schedule(0.5, [onDone = std::move(onDone)] {
         if (onDone) onDone(true);
     });
 }
@@ -232,7 +232,7 @@ void Store::RestoreTransactions(std::function<void(bool)> onDone) {
 void Store::Run(eng::Phase phase) {
     if (phase != eng::Phase::BeginFrame || !initialized_ || pending_.empty()) return;
     const int64_t now = eng::Engine::Current().clock().realMicros;
-    const auto interval = static_cast<int64_t>(SdkHost::Get().settings().purchasing.redeliverInterval * 1e6);
+    const auto interval = static_cast<int64_t>(eng::Registry::Plain<SdkHost>().settings().purchasing.redeliverInterval * 1e6);
     if (nextRedeliverMicros_ == 0) nextRedeliverMicros_ = now + interval;
     if (now < nextRedeliverMicros_) return;
     nextRedeliverMicros_ = now + interval;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Object.h"
 
 namespace sdk {
@@ -75,8 +76,6 @@ struct ConfigurationBuilder {
 // ("sdk.store.pending") and are offered again after initialisation and every few seconds.
 class Store : public eng::Subsystem {
 public:
-    [[nodiscard]] static Store& Get() { return eng::Engine::Current().Get<Store>(); }
-
     void Initialize(eng::Object* owner, IStoreListener* listener, ConfigurationBuilder builder);
     // Another component takes over the callbacks (the first listener's object is gone).
     void SetListener(eng::Object* owner, IStoreListener* listener);

@@ -22,12 +22,12 @@ TEST_F(BannerPicture, TheBannerSitsInItsBandUnderTheMenuBar) {
     sdk::SdkSettings s;
     s.consent.answer = "accept";
     s.ads.appOpen.fill = 0.0;
-    sdk::SdkHost::Get().Configure(s, 1);
+    eng::Registry::Plain<sdk::SdkHost>().Configure(s, 1);
     sdk::http::SetNetworkMode(sdk::http::NetworkMode::Simulated);  // the probe is answered here
     eng::SceneManager::LoadScene(content::kFirstScene);
     RunFor(3.f);
     sdk::http::SetNetworkMode(sdk::http::NetworkMode::LoopbackOnly);
-    ASSERT_TRUE(sdk::SdkOverlay::Get().bannerShown());
+    ASSERT_TRUE(eng::Registry::Plain<sdk::SdkOverlay>().bannerShown());
 
     gorran::window::Picture picture;
     std::string error;

@@ -403,7 +403,7 @@ TEST_F(XvfbWindowTest, ClickingConsentInTheWindowAnswersTheFormAndStartsTheAds) 
 
     sdk::SdkSettings settings = sdk::SdkSettings::Quiet();
     settings.consent.answer = "ask";  // the person answers
-    sdk::SdkHost::Get().Configure(settings, 1);
+    eng::Registry::Plain<sdk::SdkHost>().Configure(settings, 1);
     content::RegisterContent();
     eng::SceneManager::LoadScene(content::kFirstScene);
     int clickedAt = -1;
@@ -417,14 +417,14 @@ TEST_F(XvfbWindowTest, ClickingConsentInTheWindowAnswersTheFormAndStartsTheAds) 
             if (frame == clickedAt + 20) eng::Application::Quit(0);
             return;
         }
-        if (!ClickWhenOnTop(engine(), sdk::SdkOverlay::Get().ButtonObject("Consent"))) return;
+        if (!ClickWhenOnTop(engine(), eng::Registry::Plain<sdk::SdkOverlay>().ButtonObject("Consent"))) return;
         clickedAt = frame;
     };
     EXPECT_EQ(RunWindow(engine(), options), 0);
     EXPECT_GE(clickedAt, 0) << "the consent form never came on top";
-    EXPECT_EQ(sdk::ConsentService::Get().answer(), std::optional<bool>(true));
-    EXPECT_FALSE(sdk::SdkOverlay::Get().panelShown());
-    EXPECT_GE(sdk::AdMediation::Get().initializeRequestedAt(), 0.0);
+    EXPECT_EQ(eng::Registry::Plain<sdk::ConsentService>().answer(), std::optional<bool>(true));
+    EXPECT_FALSE(eng::Registry::Plain<sdk::SdkOverlay>().panelShown());
+    EXPECT_GE(eng::Registry::Plain<sdk::AdMediation>().initializeRequestedAt(), 0.0);
 }
 
 // The casual menus in a real window: a person closes the daily reward with Later and opens the
@@ -436,7 +436,7 @@ TEST_F(XvfbWindowTest, ClickingThroughTheCasualMenusInTheWindow) {
     ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
     ScopedEnv driver("SDL_VIDEODRIVER", "x11");
 
-    sdk::SdkHost::Get().Configure(sdk::SdkSettings::Quiet(), 1);
+    eng::Registry::Plain<sdk::SdkHost>().Configure(sdk::SdkSettings::Quiet(), 1);
     content::RegisterContent();
     eng::SceneManager::LoadScene(content::kRunnerScene);
     using VosselCore::CasualGame::UI::eMenuName;
@@ -566,8 +566,8 @@ TEST_F(XvfbWindowTest, MouseClicksThroughTheXServerPlayTheGame) {
     };
     const std::vector<Click> clicks = {
         {"the start panel's OK",
-         [] { return HiddenStarterPanel::instance ? Child(HiddenStarterPanel::instance->panelStarter.Get(), "OK") : nullptr; },
-         [] { return !HiddenStarterPanel::instance->panelStarter->activeSelf(); }},
+         [] { return HiddenStarterPanel::instance() ? Child(HiddenStarterPanel::instance()->panelStarter.Get(), "OK") : nullptr; },
+         [] { return !HiddenStarterPanel::instance()->panelStarter->activeSelf(); }},
         {"FIGHT",
          [&] {
              firstMenu = UIManager::Instance();

@@ -288,7 +288,7 @@ namespace {
 // itself: random crowds with shared positions (ties), corpses and friends on enemy layers.
 TEST_F(WarriorTest, TheGatheredSeekAnswersAsTheQueryDoes) {
     LoadMain();
-    UnitLookup& lookup = UnitLookup::Current();
+    UnitLookup& lookup = eng::Registry::Plain<UnitLookup>();
     eng::Rng rng(99);
     std::vector<Warrior*> all;
     for (int i = 0; i < 400; ++i) {
@@ -341,7 +341,7 @@ namespace {
 // and scales.
 TEST_F(WarriorTest, NothingInRangeMeansTheQueryFindsNothing) {
     LoadMain();
-    UnitLookup& lookup = UnitLookup::Current();
+    UnitLookup& lookup = eng::Registry::Plain<UnitLookup>();
     eng::Rng rng(5);
     for (int i = 0; i < 300; ++i) {
         eng::GameObject* go = eng::GameObject::Create("Shape");
@@ -380,7 +380,7 @@ namespace {
 // ties), heights in z, corpses and friends on enemy layers, warriors far outside the crowd.
 TEST_F(WarriorTest, TheGridSeekAgreesWithThePlainWalkOnRandomLanes) {
     LoadMain();
-    UnitLookup& lookup = UnitLookup::Current();
+    UnitLookup& lookup = eng::Registry::Plain<UnitLookup>();
     struct Lane {
         float length, height, step;
         int units;
@@ -463,7 +463,7 @@ TEST_F(WarriorTest, TheGridSeekAgreesWithThePlainWalkOnRandomLanes) {
 // The crowding scan read from the gathered lane against the query it replaces.
 TEST_F(WarriorTest, TheGatheredCrowdScanFindsWhatTheQueryFinds) {
     LoadMain();
-    UnitLookup& lookup = UnitLookup::Current();
+    UnitLookup& lookup = eng::Registry::Plain<UnitLookup>();
     eng::Rng rng(77);
     for (int i = 0; i < 500; ++i) {
         const bool red = rng.Range(0, 2) == 1;

@@ -22,7 +22,7 @@ namespace {
 class AdsInMain : public GameWorld {
 protected:
     AdsInMain() {
-        sdk::SdkSettings& s = sdk::SdkHost::Get().mutableSettings();
+        sdk::SdkSettings& s = eng::Registry::Plain<sdk::SdkHost>().mutableSettings();
         s = sdk::SdkSettings{};
         s.consent.answer = "accept";
         s.ads.rewarded.length = 3.0;
@@ -33,7 +33,7 @@ protected:
     void TapOverlay(const char* label, float within = 10.f) {
         const float end = eng::Time::realtimeSinceStartup() + within;
         while (eng::Time::realtimeSinceStartup() < end) {
-            if (eng::GameObject* b = sdk::SdkOverlay::Get().ButtonObject(label)) {
+            if (eng::GameObject* b = eng::Registry::Plain<sdk::SdkOverlay>().ButtonObject(label)) {
                 eng::test::Tap(*b);
                 RunFrames(2);
                 return;
@@ -84,11 +84,11 @@ TEST_F(AdsInMain, CollectOffersAnInterstitialOnceTheIntervalHasPassed) {
     ToTheResult(10);
     TapOn(ui().losePopup->gameObject(), "Collect");
     RunFrames(2);
-    EXPECT_EQ(sdk::SdkOverlay::Get().title(), "Ad");
+    EXPECT_EQ(eng::Registry::Plain<sdk::SdkOverlay>().title(), "Ad");
     EXPECT_TRUE(Logged(eng::LogLevel::Info, "log game event Show_Inter_Ads_1_times"));
     TapOverlay("Close");
     EXPECT_EQ(Banked(), 10);
-    EXPECT_FALSE(sdk::SdkOverlay::Get().panelShown());
+    EXPECT_FALSE(eng::Registry::Plain<sdk::SdkOverlay>().panelShown());
 }
 
 TEST_F(AdsInMain, TheFoodButtonAddsItsFoodWhenTheAdIsWatched) {
@@ -100,7 +100,7 @@ TEST_F(AdsInMain, TheFoodButtonAddsItsFoodWhenTheAdIsWatched) {
     const int grant = inGame().foodAds;
     ASSERT_GT(grant, 0);
     TapOn(inGame().gameObject(), "FoodAd");
-    EXPECT_TRUE(sdk::SdkOverlay::Get().panelShown());
+    EXPECT_TRUE(eng::Registry::Plain<sdk::SdkOverlay>().panelShown());
     TapOverlay("Close");
     // Game time stood still while the ad ran: the food production added nothing meanwhile.
     EXPECT_EQ(Food::Instance()->food, before + grant);
@@ -114,7 +114,7 @@ TEST_F(AdsInMain, TheBannerShowsOnTheMenuInItsOwnBandAndHidesInBattle) {
     RunFor(3.f);
     sdk::http::SetNetworkMode(sdk::http::NetworkMode::LoopbackOnly);
     // The band shows once the banner has loaded, below the bar, covering none of its entries.
-    ASSERT_TRUE(sdk::SdkOverlay::Get().bannerShown());
+    ASSERT_TRUE(eng::Registry::Plain<sdk::SdkOverlay>().bannerShown());
     eng::GameObject* band = Find(ui().mainMenu->gameObject(), "BannerBand");
     ASSERT_NE(band, nullptr);
     EXPECT_TRUE(band->activeInHierarchy());
@@ -124,7 +124,7 @@ TEST_F(AdsInMain, TheBannerShowsOnTheMenuInItsOwnBandAndHidesInBattle) {
     EXPECT_EQ(Blocker(*Find(battlePane().gameObject(), "Fight")), "");
     TapOn(battlePane().gameObject(), "Fight");
     RunFrames(2);
-    EXPECT_FALSE(sdk::SdkOverlay::Get().bannerShown());
+    EXPECT_FALSE(eng::Registry::Plain<sdk::SdkOverlay>().bannerShown());
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST_F(Scenes, CollectReloadsMainAndTheSurvivorsKeepTheirState) {
     Ref<PlayerPersistentData> gateway = PlayerPersistentData::Instance();
     Ref<LevelCount> counter = LevelCount::Instance();
     Ref<SoundManager> sound = SoundManager::Instance();
-    Ref<HiddenStarterPanel> starter = HiddenStarterPanel::instance;
+    Ref<HiddenStarterPanel> starter = HiddenStarterPanel::instance();
     ASSERT_TRUE(starter);
     Ref<GameController> oldGame = GameController::Instance();
 
@@ -192,7 +192,7 @@ GameObject& CanvasOf(UIManager& ui) { return ui.gameObject(); }
 TEST_F(Scenes, TheMenuButtonsTakeATapAtTheirCentre) {
     Boot();
     ExpectEveryButtonTakesItsTap(CanvasOf(ui()));
-    ExpectEveryButtonTakesItsTap(HiddenStarterPanel::instance->gameObject());
+    ExpectEveryButtonTakesItsTap(HiddenStarterPanel::instance()->gameObject());
     // Fresh install: the locks lie over four entries and take their taps.
     const auto& items = ui().mainMenu->items;
     EXPECT_EQ(Blocker(*items[0]), "DungeonsLock");

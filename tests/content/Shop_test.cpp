@@ -38,7 +38,7 @@ namespace {
 class Shop : public GameWorld {
 protected:
     Shop() {
-        sdk::SdkSettings& s = sdk::SdkHost::Get().mutableSettings();
+        sdk::SdkSettings& s = eng::Registry::Plain<sdk::SdkHost>().mutableSettings();
         s = sdk::SdkSettings{};
         s.consent.answer = "accept";
         s.ads.rewarded.length = 3.0;
@@ -59,21 +59,21 @@ protected:
     ShopPane& pane() { return *ShopScreen().GetComponentInChildren<ShopPane>(true); }
     ShopItem& offer(int n) { return *Find(ShopScreen(), "Offer" + std::to_string(n))->GetComponent<ShopItem>(); }
     InAppPurchaseManager& iap() { return *FerrowBridge::Instance()->iap; }
-    static int StoreCalls() { return sdk::SdkHost::Get().CountCalls("store.InitiatePurchase"); }
+    static int StoreCalls() { return eng::Registry::Plain<sdk::SdkHost>().CountCalls("store.InitiatePurchase"); }
     std::string Toast() { return ui().notification->messageText->text(); }
 
     void OpenShop() { TapOn(ui().mainMenu->gameObject(), "Shop"); }
     void CloseShop() { TapOn(ui().mainMenu->gameObject(), "Battle"); }
     void TapPrice(int n) { TapOn(offer(n).gameObject(), "Price"); }
     void WatchAd() {
-        for (int i = 0; i < 600 && sdk::SdkOverlay::Get().ButtonObject("Close") == nullptr; ++i) RunFrames(1);
-        eng::GameObject* close = sdk::SdkOverlay::Get().ButtonObject("Close");
+        for (int i = 0; i < 600 && eng::Registry::Plain<sdk::SdkOverlay>().ButtonObject("Close") == nullptr; ++i) RunFrames(1);
+        eng::GameObject* close = eng::Registry::Plain<sdk::SdkOverlay>().ButtonObject("Close");
         ASSERT_NE(close, nullptr) << "the ad never offered Close";
         eng::test::Tap(*close);
         RunFrames(2);
         RunFor(1.f);  // the next ad loads
     }
-    static int AdsWatched() { return AdnetBridge::instance->adsAdnet->rewardedCompleted; }
+    static int AdsWatched() { return AdnetBridge::instance()->adsAdnet->rewardedCompleted; }
 };
 
 TEST_F(Shop, PurchasesThatCompleteWithTheShopClosedAreGrantedOnce) {
@@ -87,7 +87,7 @@ TEST_F(Shop, PurchasesThatCompleteWithTheShopClosedAreGrantedOnce) {
     EXPECT_EQ(data().CoinGainedForever(), 2);
     EXPECT_EQ(data().CurrentGem(), BigInteger(2000));
     EXPECT_EQ(data().LuckyBundle(), 1);
-    EXPECT_TRUE(sdk::Store::Get().unfinished().empty());
+    EXPECT_TRUE(eng::Registry::Plain<sdk::Store>().unfinished().empty());
 }
 
 TEST_F(Shop, EachGrantEventHasOneListenerHoweverOftenTheShopOpens) {
@@ -269,7 +269,7 @@ TEST_F(Shop, AnAdThatEndsAfterTheShopIsGoneChangesNothing) {
     BootPlayed();
     OpenShop();
     TapPrice(5);
-    ASSERT_TRUE(sdk::SdkOverlay::Get().panelShown());
+    ASSERT_TRUE(eng::Registry::Plain<sdk::SdkOverlay>().panelShown());
     eng::SceneManager::LoadScene(content::kMainScene);  // the offer goes with the old scene
     RunFrames(2);
     WatchAd();

@@ -120,6 +120,24 @@ TEST_F(EventsTest, ExceptionInAListenerIsLoggedAndTheOthersStillRun) {
                                                                  "Exception in listener: plain broke"}));
 }
 
+TEST_F(EventsTest, AListenerAddedFirstRunsBeforeEveryEarlierOneAndANamedListSaysItsName) {
+    Callback<> cb("alarm");
+    auto* owner = GameObject::Create("bell")->AddComponent<Listener>();
+    std::vector<std::string> calls;
+    cb.AddListener([&] { calls.push_back("plain"); });
+    const ListenerId first = cb.AddListenerFirst(owner, [&] { calls.push_back("first"); });
+    cb.AddListenerFirst(nullptr, [&] { calls.push_back("newest"); throw std::runtime_error("rang"); });
+    cb.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"newest", "first", "plain"}));
+    EXPECT_EQ(Lines(LogLevel::Error), std::vector<std::string>{"Exception in alarm: rang"});
+
+    EXPECT_TRUE(cb.Contains(first));
+    Destroy(owner);
+    EXPECT_FALSE(cb.Contains(first)) << "a listener of a destroyed owner is no longer held";
+    cb.RemoveAllListeners();
+    EXPECT_FALSE(cb.Contains(ListenerId{1}));
+}
+
 TEST_F(EventsTest, RaiseDuringRaiseUsesItsOwnSnapshot) {
     Callback<int> cb;
     std::vector<int> calls;

@@ -1,4 +1,5 @@
 // The framework's own service layer, which says yes to everything, and its unwritten provider.
+#include <memory>
 #include <stdexcept>
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -16,12 +17,13 @@ TEST_F(CasualWorld, TheFrameworksOwnFacadeCompletesEveryRequestAtOnce) {
     bridge->SetCanShowAd(0);
     EXPECT_EQ(eng::PlayerPrefs::GetInt("CanShowAd", 1), 0);  // the services facade's switch
     int completed = 0, failed = 0;
-    eng::Callback<> done, fail;
-    done.AddListener([&] { ++completed; });
-    fail.AddListener([&] { ++failed; });
-    EXPECT_TRUE(bridge->ShowRewarded(&done, &fail));
-    EXPECT_TRUE(bridge->ShowRewardedInterstitial(&done, &fail));
-    bridge->PurchaseIAP("key_1", &done);
+    auto done = std::make_shared<eng::Callback<>>(), fail = std::make_shared<eng::Callback<>>();
+    done->AddListener([&] { ++completed; });
+    fail->AddListener([&] { ++failed; });
+    EXPECT_TRUE(bridge->ShowRewarded(done, fail));
+    EXPECT_TRUE(bridge->ShowRewardedInterstitial(done, fail));
+    bridge->PurchaseIAP("key_1", done);
+    EXPECT_TRUE(bridge->ShowRewarded(nullptr, nullptr)) << "a request without an event completes too";
     EXPECT_EQ(completed, 3);
     EXPECT_EQ(failed, 0);
     EXPECT_TRUE(bridge->ShowInterestial());

@@ -239,7 +239,7 @@ TEST_F(SuperPack, ASuccessClosesThePackAndGrantsEverythingOnce) {
 // Through the simulated store: the player confirms on the store's own screen, the purchase
 // completes a moment later and the pack is granted once.
 TEST_F(SuperPack, APurchaseConfirmedInTheStoreGrantsThePack) {
-    sdk::SdkSettings& settings = sdk::SdkHost::Get().mutableSettings();
+    sdk::SdkSettings& settings = eng::Registry::Plain<sdk::SdkHost>().mutableSettings();
     settings.consent.answer = "accept";
     settings.purchasing.confirm = true;
     AddFacade();
@@ -249,7 +249,7 @@ TEST_F(SuperPack, APurchaseConfirmedInTheStoreGrantsThePack) {
     controller().ShowSuperPack();
     menu->OnClick_Buy();
     RunFor(0.2f);
-    sdk::SdkOverlay& store = sdk::SdkOverlay::Get();
+    sdk::SdkOverlay& store = eng::Registry::Plain<sdk::SdkOverlay>();
     ASSERT_TRUE(store.panelShown());
     ASSERT_NE(store.ButtonObject("Buy"), nullptr);
     eng::test::Tap(*store.ButtonObject("Buy"));

@@ -80,18 +80,18 @@ TEST_F(SingletonTest, TheFullNameIncludesTheNamespace) {
 
 TEST_F(SingletonTest, PromiseActionRunsAtTheNextCreationOnly) {
     int runs = 0;
-    Lantern::promiseAction = [&] { ++runs; };
+    Lantern::promiseAction() = [&] { ++runs; };
     MakeLantern("a");
     EXPECT_EQ(runs, 1);
-    EXPECT_FALSE(Lantern::promiseAction);
+    EXPECT_FALSE(Lantern::promiseAction());
     MakeLantern("b");
     EXPECT_EQ(runs, 1);
 }
 
 TEST_F(SingletonTest, PromiseActionIsClearedEvenWhenItThrows) {
-    Lantern::promiseAction = [] { throw std::runtime_error("promise failed"); };
+    Lantern::promiseAction() = [] { throw std::runtime_error("promise failed"); };
     MakeLantern("a");  // the engine's boundary logs the exception
-    EXPECT_FALSE(Lantern::promiseAction);
+    EXPECT_FALSE(Lantern::promiseAction());
 }
 
 TEST_F(SingletonTest, SetInstanceBrutelySkipsTheLookup) {

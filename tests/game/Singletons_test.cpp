@@ -155,7 +155,7 @@ TEST(PlainSingleton, StartsFreshWithEachEngine) {
 }
 
 TEST(ShortTypeName, DropsNamespacesButKeepsTemplateArguments) {
-    using VosselCore::detail::ShortTypeName;
+    using eng::ShortTypeName;
     EXPECT_EQ(ShortTypeName(typeid(Hud)), "Hud");
     EXPECT_EQ(ShortTypeName(typeid(VosselCore::DisableWarning)), "DisableWarning");
     EXPECT_EQ(ShortTypeName(typeid(eng::GameObject)), "GameObject");
@@ -177,10 +177,10 @@ TEST_F(SingletonTest, GetOrAddComponentAddsOnlyWhenMissing) {
 
 TEST_F(SingletonTest, EventManagerBuyEventIsAPlainCallbackList) {
     std::vector<std::string> bought;
-    auto id = VosselCore::EventManager::IAP_BuyEvent.AddListener([&](std::string sku) { bought.push_back(sku); });
-    VosselCore::EventManager::IAP_BuyEvent.Invoke("coins_100");
-    VosselCore::EventManager::IAP_BuyEvent.RemoveListener(id);
-    VosselCore::EventManager::IAP_BuyEvent.Invoke("coins_200");
+    auto id = VosselCore::EventManager::IAP_BuyEvent().AddListener([&](std::string sku) { bought.push_back(sku); });
+    VosselCore::EventManager::IAP_BuyEvent().Invoke("coins_100");
+    VosselCore::EventManager::IAP_BuyEvent().RemoveListener(id);
+    VosselCore::EventManager::IAP_BuyEvent().Invoke("coins_200");
     EXPECT_EQ(bought, std::vector<std::string>{"coins_100"});
 }
 
@@ -195,3 +195,15 @@ TEST_F(SingletonTest, TheDisableWarningMarkerChangesNothing) {
 }
 
 }  // namespace
+
+TEST(EventManagerEngines, ABuyListenerGoesWithTheEngineItWasAddedIn) {
+    int heard = 0;
+    {
+        Engine first;
+        (void)VosselCore::EventManager::IAP_BuyEvent().AddListener([&](std::string) { ++heard; });
+    }
+    Engine second;
+    EXPECT_EQ(VosselCore::EventManager::IAP_BuyEvent().GetListenerCount(), 0u);
+    EXPECT_EQ(VosselCore::EventManager::IAP_BuyEvent().Invoke("coins_100"), 0u);
+    EXPECT_EQ(heard, 0);
+}

@@ -252,6 +252,42 @@ TEST_F(KitEvent, ADestroyedComponentIsNotCalledAgain) {
     EXPECT_EQ(trace, (std::vector<std::string>{"reset", "reset"}));
 }
 
+TEST_F(KitEvent, AListenerAddedAgainAfterRemovalIsCalledFirstAndAThrowingOneSparesTheRest) {
+    struct Thrower : Lanekit::Core::IGameEventListener {
+        void OnEventRaised() override { throw std::runtime_error("kit listener broke"); }
+    };
+    std::vector<std::string> trace;
+    auto* event = eng::CreateAsset<CountedEvent>();
+    event->trace = &trace;
+    Named a("a", trace), b("b", trace);
+    Thrower thrower;
+    event->AddListener(&a);
+    event->AddListener(&thrower);
+    event->AddListener(&b);
+    event->RemoveListener(&a);
+    event->AddListener(&a);
+    EXPECT_EQ(event->ListenerCount(), 3u);
+    event->Raise();
+    EXPECT_EQ(trace, (std::vector<std::string>{"a", "b", "reset"}));
+    EXPECT_EQ(Lines(eng::LogLevel::Error), std::vector<std::string>{"Exception in game event listener: kit listener broke"});
+}
+
+TEST_F(KitEvent, AComponentIsListedOnceAndCanBeRemovedAndAddedAgain) {
+    std::vector<std::string> trace;
+    auto* event = eng::CreateAsset<CountedEvent>();
+    event->trace = &trace;
+    auto* heard = eng::GameObject::Create("listener")->AddComponent<HeardBy>();
+    event->AddListener(heard);
+    event->AddListener(heard);  // listed once
+    EXPECT_EQ(event->ListenerCount(), 1u);
+    event->RemoveListener(heard);
+    event->Raise();
+    EXPECT_EQ(heard->heard, 0);
+    event->AddListener(heard);
+    event->Raise();
+    EXPECT_EQ(heard->heard, 1);
+}
+
 TEST_F(KitEvent, AGenericListenerRunsItsHandlerWhenSet) {
     Lanekit::Core::GenericGameEventListener listener;
     listener.OnEventRaised();  // no handler: nothing

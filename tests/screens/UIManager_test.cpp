@@ -239,7 +239,7 @@ TEST_F(MenuWorld, HiddenStarterPanelHidesOncePerRun) {
     eng::Ref<HiddenStarterPanel> second = make();
     RunFrames(2);
     EXPECT_FALSE(second);
-    EXPECT_EQ(HiddenStarterPanel::instance.Get(), first);
+    EXPECT_EQ(HiddenStarterPanel::instance(), first);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ using SdkHostStream = eng::test::World;
 
 // Ads fill or not by these draws: a change here changes every seeded run's ads and revenue.
 TEST_F(SdkHostStream, ASeedGivesTheServicesTheSameDrawsAsEver) {
-    sdk::SdkHost& host = sdk::SdkHost::Get();
+    sdk::SdkHost& host = eng::Registry::Plain<sdk::SdkHost>();
     host.Configure(sdk::SdkSettings::Quiet(), 7);
     EXPECT_EQ(host.Chance(), 7906827162134209 * 0x1.0p-53);
     EXPECT_EQ(host.Chance(), 1954955282898168 * 0x1.0p-53);
@@ -26,7 +26,7 @@ TEST_F(SdkHostStream, ASeedGivesTheServicesTheSameDrawsAsEver) {
 
 class Host : public eng::test::World {
 protected:
-    sdk::SdkHost& host() { return sdk::SdkHost::Get(); }
+    sdk::SdkHost& host() { return eng::Registry::Plain<sdk::SdkHost>(); }
 };
 
 // A long run logs events every battle for hours: the host keeps a count and the latest few,

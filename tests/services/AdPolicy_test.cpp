@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(AdPolicy, TheInterstitialWaitsForTheRemoteInterval) {
-    sdk::RemoteConfig::Get().SetActiveForTest({{"game_time_show_ad", 60}, {"game_time_show_aoa", 10}, {"get_coin_rate", 1}});
+    eng::Registry::Plain<sdk::RemoteConfig>().SetActiveForTest({{"game_time_show_ad", 60}, {"game_time_show_aoa", 10}, {"get_coin_rate", 1}});
     StartAds();
     ASSERT_EQ(AdnetBridge::TimeShowAds(), 60.f);
     RunUntilGameTime(59.f);
@@ -59,7 +59,7 @@ TEST_F(AdPolicy, ARewardedAdRestartsTheInterstitialInterval) {
 TEST_F(AdPolicy, EitherSwitchOffStopsInterstitialsWithoutTheIntervalLine) {
     for (const char* key : {"Adnet_CanShowAd", "CanShowAd"}) {
         eng::PlayerPrefs::SetInt(key, 0);
-        if (AdnetBridge::instance) {
+        if (AdnetBridge::instance()) {
             EXPECT_FALSE(bridge().ShowInterestial());
         } else {
             StartAds();
@@ -99,7 +99,7 @@ TEST_F(AdPolicy, AppOpenOnResumeNeedsMoreThanTheStoredAbsence) {
         engine().SetApplicationPaused(false);
         EXPECT_EQ(ads().appOpenShown - before, c.shown ? 1 : 0) << c.away;
         if (c.shown) {
-            EXPECT_EQ(AdnetBridge::instance->lastTimeShowAd, eng::Time::time());  // restarts the interval
+            EXPECT_EQ(AdnetBridge::instance()->lastTimeShowAd, eng::Time::time());  // restarts the interval
             CloseAd();
         }
     }
@@ -131,7 +131,7 @@ TEST_F(AdPolicy, TheStartUpAppOpenAdComesOncePerRunAndLeavesTheInterval) {
     ads().ShowAdsOnStartUp();
     EXPECT_EQ(ads().appOpenShown, 1);
     EXPECT_TRUE(Logged(eng::LogLevel::Info, "log game event Show_AOA_Ads"));
-    EXPECT_EQ(AdnetBridge::instance->lastTimeShowAd, 0.f);
+    EXPECT_EQ(AdnetBridge::instance()->lastTimeShowAd, 0.f);
     CloseAd();
     RunFor(1.f);
     ads().ShowAdsOnStartUp();
@@ -140,13 +140,13 @@ TEST_F(AdPolicy, TheStartUpAppOpenAdComesOncePerRunAndLeavesTheInterval) {
 
 TEST_F(ServicesWorld, ASecondPersistentAdFacadeDestroysItself) {
     StartAds();
-    AdnetBridge* first = AdnetBridge::instance.Get();
+    AdnetBridge* first = AdnetBridge::instance();
     first->lastTimeShowAd = 12.f;
     // A Ref, taken while the copy lives: once it is freed a raw pointer has nothing left to read.
     const eng::Ref<eng::GameObject> copy = eng::GameObject::Create("AdnetBridge copy");
     copy->AddComponent<AdnetBridge>();
     RunFrames(1);
-    EXPECT_EQ(AdnetBridge::instance.Get(), first);
+    EXPECT_EQ(AdnetBridge::instance(), first);
     EXPECT_EQ(first->lastTimeShowAd, 12.f);
     EXPECT_FALSE(copy);
 }

@@ -32,7 +32,7 @@ TEST_P(ConsentOutcome, StartsTheAdServiceOnceOnTheFrameAfterTheFlowEnds) {
     settings().consent.updateError = c.updateError;
     settings().consent.formError = c.formError;
     Build();
-    sdk::ConsentService& consent = sdk::ConsentService::Get();
+    sdk::ConsentService& consent = eng::Registry::Plain<sdk::ConsentService>();
     int frames = 0;
     while (consent.completions() < c.completions && frames++ < 600) {
         if (TapOverlay("Consent")) continue;
@@ -69,10 +69,10 @@ TEST_F(ServicesWorld, TheFormShowsOnlyOnceAndALaterRunKnowsThePrivacyOptionsAtOn
     RunFrames(1);
     EXPECT_TRUE(Logged(eng::LogLevel::Info, "Not GDPR require"));  // the first run does not know yet
     ASSERT_TRUE(WaitAndTap("Consent", 2.f));
-    EXPECT_EQ(sdk::ConsentService::Get().answer(), std::optional<bool>(true));
+    EXPECT_EQ(eng::Registry::Plain<sdk::ConsentService>().answer(), std::optional<bool>(true));
     // The next start reads what the service learnt: no form, privacy options known at once.
     ClearLog();
-    sdk::ConsentService::Get().LoadAndShowConsentFormIfRequired(nullptr);
+    eng::Registry::Plain<sdk::ConsentService>().LoadAndShowConsentFormIfRequired(nullptr);
     RunFor(1.f);
     EXPECT_FALSE(overlay().panelShown());
     bridge().gdpr->CallGDPR();
@@ -82,9 +82,9 @@ TEST_F(ServicesWorld, TheFormShowsOnlyOnceAndALaterRunKnowsThePrivacyOptionsAtOn
 TEST_F(ServicesWorld, WithoutTheTestFlagTheRequestCarriesNoDebugSettings) {
     Build();
     RunFrames(2);
-    ASSERT_TRUE(sdk::ConsentService::Get().lastRequest());
-    EXPECT_FALSE(sdk::ConsentService::Get().lastRequest()->debugSettings);
-    EXPECT_FALSE(sdk::ConsentService::Get().lastRequest()->tagForUnderAgeOfConsent);
+    ASSERT_TRUE(eng::Registry::Plain<sdk::ConsentService>().lastRequest());
+    EXPECT_FALSE(eng::Registry::Plain<sdk::ConsentService>().lastRequest()->debugSettings);
+    EXPECT_FALSE(eng::Registry::Plain<sdk::ConsentService>().lastRequest()->tagForUnderAgeOfConsent);
 }
 
 // ---- remote configuration ---------------------------------------------------------------------
@@ -101,7 +101,7 @@ class FetchOutcome : public ServicesWorld, public ::testing::WithParamInterface<
 TEST_P(FetchOutcome, LogsTheOutcomeAndStoresTheValuesOnlyOnSuccess) {
     const FetchCase& c = GetParam();
     settings().analytics.fetch = c.fetch;
-    sdk::RemoteConfig::Get().SetActiveForTest({{"game_time_show_ad", 60}, {"game_time_show_aoa", 20}, {"get_coin_rate", 2}});
+    eng::Registry::Plain<sdk::RemoteConfig>().SetActiveForTest({{"game_time_show_ad", 60}, {"game_time_show_aoa", 20}, {"get_coin_rate", 2}});
     Build();
     RunFor(2.f);
     std::vector<std::string> after;
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ServicesWorld, MissingNegativeAndNonNumericRemoteValuesLeaveTheSettingsAsTheyWere) {
     eng::PlayerPrefs::SetFloat("Adnet_TimeShowAds", 30.f);
     eng::PlayerPrefs::SetFloat("TimeShowAOA", 12.f);
-    sdk::RemoteConfig::Get().SetActiveForTest({{"game_time_show_ad", -5}, {"get_coin_rate", "lots"}});
+    eng::Registry::Plain<sdk::RemoteConfig>().SetActiveForTest({{"game_time_show_ad", -5}, {"get_coin_rate", "lots"}});
     Build();
     RunFor(2.f);
     EXPECT_EQ(AdnetBridge::TimeShowAds(), 30.f);
@@ -155,7 +155,7 @@ TEST_F(ServicesWorld, FetchedValuesBecomeActiveForTheNextRunAndPersist) {
     Build();
     RunFor(2.f);
     EXPECT_EQ(AdnetBridge::TimeShowAds(), 45.f);  // the values active at the fetch were none
-    EXPECT_EQ(sdk::RemoteConfig::Get().GetValue("game_time_show_ad").LongValue(), 75);
+    EXPECT_EQ(eng::Registry::Plain<sdk::RemoteConfig>().GetValue("game_time_show_ad").LongValue(), 75);
     EXPECT_EQ(eng::PlayerPrefs::GetString("sdk.remote.active", ""),
               R"({"game_time_show_ad":75,"game_time_show_aoa":15,"get_coin_rate":1})");
     bridge().analytics->FetchDataAsync();
@@ -169,7 +169,7 @@ TEST_F(ServicesWorld, UnavailableDependenciesSendNothingAndFetchNothing) {
     RunFor(2.f);
     EXPECT_EQ(Lines(eng::LogLevel::Error),
               std::vector<std::string>{"Could not resolve all analytics dependencies: UnavailableMissing"});
-    EXPECT_EQ(sdk::RemoteConfig::Get().fetches(), 0);
+    EXPECT_EQ(eng::Registry::Plain<sdk::RemoteConfig>().fetches(), 0);
     for (const auto& e : host().events()) EXPECT_NE(e.name, "app_open");
     EXPECT_EQ(bridge().analytics->dependencyStatus.load(), sdk::DependencyStatus::UnavailableMissing);
 }
@@ -180,7 +180,7 @@ TEST_F(ServicesWorld, AvailableDependenciesSendAppOpenOnceFromTheMainThread) {
     int appOpen = 0;
     for (const auto& e : host().events()) appOpen += e.name == "app_open" && e.sent;
     EXPECT_EQ(appOpen, 1);
-    EXPECT_EQ(sdk::RemoteConfig::Get().fetches(), 1);
+    EXPECT_EQ(eng::Registry::Plain<sdk::RemoteConfig>().fetches(), 1);
 }
 
 TEST_F(ServicesWorld, GameEventsAreLoggedAndRecordedButNotSent) {

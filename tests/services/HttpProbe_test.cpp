@@ -113,7 +113,7 @@ TEST(HttpTls, ACertificateNobodyVouchesForIsRefused) {
 }
 
 TEST_F(Http, TransfersAdvanceWithTheFramesAndNeverBlockThem) {
-    http::HttpClient& client = http::HttpClient::Get();
+    http::HttpClient& client = eng::Registry::Plain<http::HttpClient>();
     auto t = client.Start({.url = server.Url("/status/200?body=hello")});
     EXPECT_FALSE(t->done());
     for (int i = 0; i < 600 && !t->done(); ++i) {

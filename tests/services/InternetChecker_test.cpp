@@ -54,7 +54,7 @@ protected:
     InternetChecker& AddChecker() {
         checker = eng::GameObject::Create("InternetChecker")->AddComponent<InternetChecker>();
         changes.clear();
-        InternetChecker::OnInternetReachabilityChange.AddListener(checker.Get(),
+        InternetChecker::OnInternetReachabilityChange().AddListener(checker.Get(),
                                                                   [this](bool up) { changes.push_back(up); });
         return *checker;
     }
@@ -328,6 +328,18 @@ TEST_F(InternetCheckerTest, AFailureToOpenTheSettingsIsLoggedAndIgnored) {
     const auto errors = Lines(eng::LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("ActivityNotFoundException"), std::string::npos);
+}
+
+TEST(InternetCheckerEngines, AReachabilityListenerGoesWithTheEngineItWasAddedIn) {
+    int heard = 0;
+    {
+        eng::Engine first;
+        (void)InternetChecker::OnInternetReachabilityChange().AddListener([&](bool) { ++heard; });
+    }
+    eng::Engine second;
+    EXPECT_EQ(InternetChecker::OnInternetReachabilityChange().GetListenerCount(), 0u);
+    EXPECT_EQ(InternetChecker::OnInternetReachabilityChange().Invoke(true), 0u);
+    EXPECT_EQ(heard, 0);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ protected:
 
 TEST_F(Loader, LoadingToMenuTriesTheStartUpAdOnlyOnceTheSceneHasLoaded) {
     StartAds();
-    GameLoaderStart* loader = GameLoaderStart::instance.Get();
+    GameLoaderStart* loader = GameLoaderStart::instance();
     ASSERT_NE(loader, nullptr);
     const int before = host().CountCalls("ads.Show APPOPEN");
     loader->StartRoutine(loader->LoadingToMenu());
@@ -36,18 +36,18 @@ TEST_F(Loader, LoadingToMenuTriesTheStartUpAdOnlyOnceTheSceneHasLoaded) {
     }
     EXPECT_EQ(host().CountCalls("ads.Show APPOPEN"), before + 1);
     EXPECT_NE(engine().Find("SampleMarker"), nullptr);
-    EXPECT_EQ(GameLoaderStart::instance.Get(), loader);  // it survived the load
+    EXPECT_EQ(GameLoaderStart::instance(), loader);  // it survived the load
 }
 
 TEST_F(Loader, ASecondLoaderDestroysItselfAtItsFirstFrame) {
     Build();
     RunFrames(1);
-    GameLoaderStart* first = GameLoaderStart::instance.Get();
+    GameLoaderStart* first = GameLoaderStart::instance();
     // A Ref, taken while the copy lives: once it is freed a raw pointer has nothing left to read.
     const eng::Ref<eng::GameObject> copy = eng::GameObject::Create("Loader copy");
     copy->AddComponent<GameLoaderStart>();
     RunFrames(2);
-    EXPECT_EQ(GameLoaderStart::instance.Get(), first);
+    EXPECT_EQ(GameLoaderStart::instance(), first);
     EXPECT_FALSE(copy);
 }
 

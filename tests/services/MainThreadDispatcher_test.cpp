@@ -54,15 +54,15 @@ TEST_F(Dispatcher, AnEmptyActionIsRefusedNamingIt) {
 }
 
 TEST_F(Dispatcher, OneDispatcherSurvivesSceneLoadsAndAThrowingActionCostsTheOthersNothing) {
-    MainThreadDispatcher* first = MainThreadDispatcher::instance.Get();
+    MainThreadDispatcher* first = MainThreadDispatcher::instance();
     ASSERT_NE(first, nullptr);
     eng::SceneManager::Register("DispatcherScene", [] { eng::GameObject::Create("scenery"); });
     eng::SceneManager::LoadScene("DispatcherScene");
     RunFrames(1);
     EXPECT_TRUE(eng::Ref<MainThreadDispatcher>(first)) << "the load destroyed the dispatcher";
-    EXPECT_EQ(MainThreadDispatcher::instance.Get(), first);
+    EXPECT_EQ(MainThreadDispatcher::instance(), first);
     MainThreadDispatcher::initMainThreadDispatcher(true);
-    EXPECT_EQ(MainThreadDispatcher::instance.Get(), first);
+    EXPECT_EQ(MainThreadDispatcher::instance(), first);
     EXPECT_EQ(eng::FindObjectsOfType<MainThreadDispatcher>(true).size(), 1u);
     int ran = 0;
     MainThreadDispatcher::executeOnFrame([] { throw std::runtime_error("boom"); });

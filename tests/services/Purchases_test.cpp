@@ -20,7 +20,7 @@ namespace {
 class Purchases : public ServicesWorld {
 protected:
     InAppPurchaseManager& iap() { return *bridge().iap; }
-    sdk::Store& store() { return sdk::Store::Get(); }
+    sdk::Store& store() { return eng::Registry::Plain<sdk::Store>(); }
     void Buy(const std::string& id) { iap().BuyProduct(id, std::make_shared<eng::Callback<>>()); }
 };
 
@@ -175,7 +175,7 @@ TEST(PurchaseAcrossRuns, OneThatFoundNoListenerIsGrantedAfterARestart) {
         eng::Connectivity::Install(std::make_unique<eng::FakeConnectivity>());
         sdk::SdkSettings s;
         s.consent.answer = "accept";
-        sdk::SdkHost::Get().Configure(s, 1);
+        eng::Registry::Plain<sdk::SdkHost>().Configure(s, 1);
         BuildServiceObjects();
         engine.Tick(1.f / 60.f);
         int grants = 0;
@@ -184,7 +184,7 @@ TEST(PurchaseAcrossRuns, OneThatFoundNoListenerIsGrantedAfterARestart) {
         for (int i = 0; i < 60; ++i) engine.Tick(1.f / 60.f);
         if (!listen) iap.BuyProduct(InAppPurchaseManager::kAddCoin3k, nullptr);
         for (int i = 0; i < static_cast<int>(seconds * 60.f); ++i) engine.Tick(1.f / 60.f);
-        return std::make_pair(grants, sdk::Store::Get().unfinished().size());
+        return std::make_pair(grants, eng::Registry::Plain<sdk::Store>().unfinished().size());
     };
     EXPECT_EQ(run(false, 3.f), std::make_pair(0, size_t{1}));
     EXPECT_EQ(run(true, 3.f), std::make_pair(1, size_t{0}));

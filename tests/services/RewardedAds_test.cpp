@@ -113,11 +113,11 @@ TEST_F(ServicesWorld, AFullScreenAdPausesTheAppAndStopsGameTime) {
 TEST_F(ServicesWorld, EveryPaidImpressionSendsOneAdImpressionEvenAfterASecondStart) {
     StartAds();
     // Started a second time (the persistent facade's own start): the handlers are not doubled.
-    AdnetBridge::instance->InitAds();
+    AdnetBridge::instance()->InitAds();
     RunFor(1.f);
     const auto sent = [] {
         int n = 0;
-        for (const auto& e : sdk::SdkHost::Get().events()) n += e.sent && e.name == "ad_impression";
+        for (const auto& e : eng::Registry::Plain<sdk::SdkHost>().events()) n += e.sent && e.name == "ad_impression";
         return n;
     };
     const int before = sent();

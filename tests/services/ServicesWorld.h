@@ -30,10 +30,10 @@ public:
         settings() = s;
     }
 
-    static sdk::SdkSettings& settings() { return sdk::SdkHost::Get().mutableSettings(); }
-    static sdk::SdkHost& host() { return sdk::SdkHost::Get(); }
-    static sdk::AdMediation& mediation() { return sdk::AdMediation::Get(); }
-    static sdk::SdkOverlay& overlay() { return sdk::SdkOverlay::Get(); }
+    static sdk::SdkSettings& settings() { return eng::Registry::Plain<sdk::SdkHost>().mutableSettings(); }
+    static sdk::SdkHost& host() { return eng::Registry::Plain<sdk::SdkHost>(); }
+    static sdk::AdMediation& mediation() { return eng::Registry::Plain<sdk::AdMediation>(); }
+    static sdk::SdkOverlay& overlay() { return eng::Registry::Plain<sdk::SdkOverlay>(); }
 
     void Build() { BuildServiceObjects(); }
     // Builds the services and runs until consent is settled and every format has loaded.
@@ -43,7 +43,7 @@ public:
     }
 
     [[nodiscard]] FerrowBridge& bridge() const { return *FerrowBridge::Instance(); }
-    [[nodiscard]] AdsAdnetManager& ads() const { return *AdnetBridge::instance->adsAdnet; }
+    [[nodiscard]] AdsAdnetManager& ads() const { return *AdnetBridge::instance()->adsAdnet; }
 
     // Taps the overlay's button with this label, the way a finger would; false when none shows.
     bool TapOverlay(const std::string& label) {

@@ -74,7 +74,7 @@ TEST_F(WebRequests, GetReportsTheBodyOrTheError) {
 TEST_F(WebRequests, AMissingCallbackIsSkipped) {
     TolmWebRequests::Get(server.Url("/missing"), nullptr, nullptr);
     TolmWebRequests::Get(server.Url("/text"), nullptr, nullptr);
-    RunUntil([] { return sdk::http::HttpClient::Get().inFlight() == 0; });
+    RunUntil([] { return eng::Registry::Plain<sdk::http::HttpClient>().inFlight() == 0; });
     RunFrames(2);
     EXPECT_TRUE(Lines(eng::LogLevel::Error).empty());
 }
@@ -83,14 +83,14 @@ TEST_F(WebRequests, TwoRequestsShareOneRunnerAndASceneLoadEndsThemWithNoCallback
     eng::SceneManager::Register("Empty", [] {});
     int calls = 0;
     TolmWebRequests::Get(server.Url("/slow"), [&](const std::string&) { ++calls; }, [&](const std::string&) { ++calls; });
-    eng::Ref<TolmWebRequests::WebRequestsRunner> runner = TolmWebRequests::webRequestsRunner;
+    eng::Ref<TolmWebRequests::WebRequestsRunner> runner = TolmWebRequests::webRequestsRunner();
     TolmWebRequests::Get(server.Url("/slow"), [&](const std::string&) { ++calls; }, [&](const std::string&) { ++calls; });
-    EXPECT_EQ(TolmWebRequests::webRequestsRunner.Get(), runner.Get());
+    EXPECT_EQ(TolmWebRequests::webRequestsRunner(), runner.Get());
     RunFrames(2);
     eng::SceneManager::LoadScene("Empty");
     RunFrames(2);
     EXPECT_FALSE(runner);
-    EXPECT_EQ(sdk::http::HttpClient::Get().inFlight(), 0u);
+    EXPECT_EQ(eng::Registry::Plain<sdk::http::HttpClient>().inFlight(), 0u);
     release = true;
     RunFor(1.f);
     EXPECT_EQ(calls, 0);
@@ -101,7 +101,7 @@ TEST_F(WebRequests, ACallbackOfAnOwnerThatHasGoneIsDropped) {
     int calls = 0;
     TolmWebRequests::Get(server.Url("/text"), [&](const std::string&) { ++calls; }, [&](const std::string&) { ++calls; }, owner);
     eng::Destroy(owner);
-    RunUntil([] { return sdk::http::HttpClient::Get().inFlight() == 0; });
+    RunUntil([] { return eng::Registry::Plain<sdk::http::HttpClient>().inFlight() == 0; });
     RunFrames(2);
     EXPECT_EQ(calls, 0);
 }
