@@ -1,6 +1,7 @@
 #include "content/scenes/RunnerLevel.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -30,7 +31,8 @@ using ui::Rgb;
 // every machine, and apart from the game's shared stream, which the menus draw from.
 class LevelRandom {
 public:
-    explicit LevelRandom(int level) : state_(0x9E3779B97F4A7C15ull * static_cast<uint64_t>(level + 1)) {}
+    // Unsigned from the start: the number after the last level of the int range is a seed too.
+    explicit LevelRandom(int level) : state_(0x9E3779B97F4A7C15ull * (static_cast<uint64_t>(level) + 1)) {}
     uint64_t Next() {
         uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -303,7 +305,11 @@ eng::GameObject* BuildLevel(const LevelPlan& plan) {
     return level;
 }
 
-int CurrentLevelNumber() { return VosselCore::PlayerProfile::instance().Level() + 1; }
+int CurrentLevelNumber() {
+    // The profile's level is never below 0; at the end of the int range the number stays there.
+    const int won = VosselCore::PlayerProfile::instance().Level();
+    return won < INT_MAX ? won + 1 : won;
+}
 
 void RegisterLevelTemplates() {
     eng::Templates::Register(kLevelTemplate, [] {

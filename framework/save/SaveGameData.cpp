@@ -111,24 +111,10 @@ std::optional<eng::BigInteger> ParseTotal(std::string_view text) {
     return eng::BigInteger::Parse(text);
 }
 
-// The balance a total shows: the total within the int range, else the nearest end of it.
-std::optional<int> ReadSaturated(std::string_view text) {
-    std::string_view s = Trim(text);
-    if (!s.empty() && s.size() <= 18 && s.front() != '+') {
-        int64_t v = 0;
-        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-        if (ec == std::errc() && end == s.data() + s.size()) return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
-    }
-    auto total = eng::BigInteger::Parse(text);
-    if (!total) return std::nullopt;
-    if (*total > INT_MAX) return INT_MAX;
-    if (*total < INT_MIN) return INT_MIN;
-    return static_cast<int>(total->ToInt64());
-}
-
-int Saturate(const eng::BigInteger& total) {
+// The balance a total shows: never negative, and the largest int for a larger total.
+int Balance(const eng::BigInteger& total) {
+    if (total.Sign() < 0) return 0;
     if (total > INT_MAX) return INT_MAX;
-    if (total < INT_MIN) return INT_MIN;
     return static_cast<int>(total.ToInt64());
 }
 
@@ -174,7 +160,12 @@ struct Form<SaveGameData::IdMap> {
 
 // The entry as the text a person would read in the store.
 std::string Describe(const eng::PrefValue& v) {
-    if (const auto* s = std::get_if<std::string>(&v)) return "\"" + *s + "\"";
+    // A text of a million digits is no log line: its start and its length say what it is.
+    constexpr size_t kShown = 40;
+    if (const auto* s = std::get_if<std::string>(&v)) {
+        if (s->size() <= kShown) return "\"" + *s + "\"";
+        return "\"" + s->substr(0, kShown) + "...\" (" + std::to_string(s->size()) + " characters)";
+    }
     if (const auto* i = std::get_if<int>(&v)) return "the int " + std::to_string(*i);
     return "the float " + std::to_string(std::get<float>(v));
 }
@@ -325,50 +316,69 @@ void SaveGameData::DropCachesAfterRollback() {
     dict_skin_ads.reset();
     dict_achie_claimed.reset();
     list_skin_obtain.reset();
+    coin_.reset();
     readable_.clear();
 }
 
 // --- coin ------------------------------------------------------------------------------------
 
-int SaveGameData::Coin() {
+const SaveGameData::CoinTotal& SaveGameData::Total() {
     DropCachesAfterRollback();
-    const std::optional<eng::PrefValue> stored = Stored("Coin");
-    if (!stored) {
-        Write("Coin", "0", &ReadableTotal);
+    const eng::PrefsStore* store = &eng::Engine::Current().prefs();
+    const uint64_t revision = PlayerPrefs::Revision("Coin");
+    if (coin_ && coin_->store == store && coin_->revision == revision) return *coin_;
+    CoinTotal read{.store = store, .revision = revision};
+    if (const std::optional<eng::PrefValue> stored = Stored("Coin")) {
+        read.present = true;
+        if (const auto* text = std::get_if<std::string>(&*stored)) read.total = ParseTotal(*text);
+        if (!read.total) {
+            Report(UnreadableLine("Coin", *stored, "a whole number", "0"));
+        } else {
+            // In form: a write need not check the old text again.
+            if (std::find(readable_.begin(), readable_.end(), "Coin") == readable_.end()) readable_.emplace_back("Coin");
+            if (read.total->Sign() < 0) Report("Save slot \"Coin\" holds " + Describe(*stored) + ", below 0: reading the balance 0");
+        }
+    }
+    coin_ = std::move(read);
+    return *coin_;
+}
+
+void SaveGameData::WriteTotal(eng::BigInteger total) {
+    Write("Coin", total.ToString(), &ReadableTotal);
+    // What was just written need not be parsed again.
+    coin_ = CoinTotal{.store = &eng::Engine::Current().prefs(), .revision = PlayerPrefs::Revision("Coin"), .present = true,
+                      .total = std::move(total)};
+}
+
+int SaveGameData::Coin() {
+    const CoinTotal& t = Total();
+    if (!t.present) {
+        WriteTotal(eng::BigInteger());
         return 0;
     }
-    if (const auto* text = std::get_if<std::string>(&*stored)) {
-        if (auto balance = ReadSaturated(*text)) return *balance;
-    }
-    Report(UnreadableLine("Coin", *stored, "a whole number", "0"));
-    return 0;
+    return t.total ? Balance(*t.total) : 0;
 }
 
 void SaveGameData::SetCoin(int value) {
-    DropCachesAfterRollback();
-    std::optional<eng::BigInteger> total;
-    if (const std::optional<eng::PrefValue> stored = Stored("Coin")) {
-        if (const auto* text = std::get_if<std::string>(&*stored)) total = ParseTotal(*text);
-    }
-    if (!total) {
-        Write("Coin", ToPlain(value), &ReadableTotal);
+    const CoinTotal& t = Total();
+    if (!t.total) {
+        WriteTotal(eng::BigInteger(int64_t{std::max(value, 0)}));
         return;
     }
-    // The change from what a read shows, applied to what is stored.
-    *total += eng::BigInteger(int64_t{value} - Saturate(*total));
-    Write("Coin", total->ToString(), &ReadableTotal);
+    // The change from what a read shows, applied to what is stored; a total below 0 counts as 0.
+    eng::BigInteger total = t.total->Sign() < 0 ? eng::BigInteger() : *t.total;
+    total += eng::BigInteger(int64_t{std::max(value, 0)} - Balance(total));
+    WriteTotal(std::move(total));
 }
 
 int SaveGameData::AddCoin(int64_t change) {
-    DropCachesAfterRollback();
-    eng::BigInteger total;
-    if (const std::optional<eng::PrefValue> stored = Stored("Coin")) {
-        if (const auto* text = std::get_if<std::string>(&*stored)) total = ParseTotal(*text).value_or(eng::BigInteger());
-    }
+    const CoinTotal& t = Total();
+    eng::BigInteger total = t.total && t.total->Sign() > 0 ? *t.total : eng::BigInteger();
     total += eng::BigInteger(change);
     if (total.Sign() < 0) total = eng::BigInteger();
-    Write("Coin", total.ToString(), &ReadableTotal);
-    return Saturate(total);
+    const int balance = Balance(total);
+    WriteTotal(std::move(total));
+    return balance;
 }
 
 // --- the other slots ----------------------------------------------------------------------------
@@ -379,10 +389,16 @@ void SaveGameData::SetName(const std::string& value) { Save(value, "Name", true)
 eng::DateTimeOffset SaveGameData::LastLogin() { return Load<eng::DateTimeOffset>("LastLogin", eng::DateTimeOffset()); }
 void SaveGameData::SetLastLogin(const eng::DateTimeOffset& value) { Save(value, "LastLogin"); }
 
-int SaveGameData::OnlineDay() { return Load<int>("OnlineDay", 0, true); }
+int SaveGameData::NotBelowZero(std::string_view key, int value) {
+    if (value >= 0) return value;
+    Report("Save slot \"" + std::string(key) + "\" holds " + std::to_string(value) + ", below 0: reading 0");
+    return 0;
+}
+
+int SaveGameData::OnlineDay() { return NotBelowZero("OnlineDay", Load<int>("OnlineDay", 0, true)); }
 void SaveGameData::SetOnlineDay(int value) { Save(value, "OnlineDay", true); }
 
-int SaveGameData::Level() { return Load<int>("Level", 0, true); }
+int SaveGameData::Level() { return NotBelowZero("Level", Load<int>("Level", 0, true)); }
 void SaveGameData::SetLevel(int value) { Save(value, "Level", true); }
 
 bool SaveGameData::IsBuySuperPack() { return Load<bool>("IsBuySuperPack", false, true); }

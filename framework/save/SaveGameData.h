@@ -6,7 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/util/BigInteger.h"
 #include "engine/util/DateTimeOffset.h"
+
+namespace eng {
+class PrefsStore;
+}
 
 namespace VosselCore {
 
@@ -23,13 +28,17 @@ namespace VosselCore {
 // caller changes in place and then writes back. A rolled-back store transaction drops the caches.
 //
 // "Coin" is shared with the battle game, which stores any whole number there (beyond 32 bits
-// too): a read saturates to the int range, and a write applies its change to the stored total,
-// so that spending 100 of a huge total costs exactly 100.
+// too): a read shows the total saturated to [0, the largest int], and a write applies its
+// change to the stored total, so that spending 100 of a huge total costs exactly 100. A total
+// below 0 reads as 0 with an error line, and changes start from 0. The stored text is parsed
+// once per change of the entry, not at every read: a hostile total of millions of digits costs
+// one parse.
 class SaveGameData final {
 public:
     using IdMap = std::map<int, int>;
 
     [[nodiscard]] int Coin();
+    // Stores the total that shows max(value, 0).
     void SetCoin(int value);
     // Adds `change` to the stored total with no upper bound, never going below 0; the new
     // balance, saturated to the int range.
@@ -40,6 +49,8 @@ public:
     // The time of the last daily-reward claim, with the offset of the zone it was claimed in.
     [[nodiscard]] eng::DateTimeOffset LastLogin();
     void SetLastLogin(const eng::DateTimeOffset& value);
+    // The last claimed day and the runner level count up from 0: a stored value below 0 reads
+    // as 0 with an error line, and is left as it is until the next write.
     [[nodiscard]] int OnlineDay();
     void SetOnlineDay(int value);
     [[nodiscard]] int Level();
@@ -79,11 +90,24 @@ private:
     void Keep(std::optional<T>& cache, const T& value);
     void DropCachesAfterRollback();
     void Report(const std::string& line);
+    int NotBelowZero(std::string_view key, int value);
+
+    // The "Coin" entry as last parsed, valid while the store and the entry's revision are
+    // those it was read at.
+    struct CoinTotal {
+        const eng::PrefsStore* store = nullptr;
+        uint64_t revision = 0;
+        bool present = false;                // the store has the entry
+        std::optional<eng::BigInteger> total;  // unset: the entry is not a whole number
+    };
+    const CoinTotal& Total();
+    void WriteTotal(eng::BigInteger total);
 
     std::optional<IdMap> dict_achie_progress;
     std::optional<IdMap> dict_skin_ads;
     std::optional<IdMap> dict_achie_claimed;
     std::optional<std::vector<int>> list_skin_obtain;
+    std::optional<CoinTotal> coin_;
     uint64_t rollbacksSeen_ = 0;
     // Keys whose stored text this run has checked and found in form: their writes need not
     // check again.

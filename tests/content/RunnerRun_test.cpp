@@ -13,11 +13,14 @@
 #include "content/scenes/RunnerLevel.h"
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/RunnerSceneParts.h"
+#include "content/scenes/CasualWidgets.h"
 #include "engine/app/Screen.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/util/BigInteger.h"
+#include "framework/ui/CoinView.h"
 #include "framework/save/PlayerProfile.h"
 #include "framework/ui/UIController.h"
 #include "runner/effects/CheerPhraseController.h"
@@ -125,6 +128,15 @@ protected:
     }
     void LetGo() { eng::test::ReleaseAt(finger_); }
     [[nodiscard]] static const content::runner::RunHud& hud() { return *eng::FindObjectOfType<content::runner::RunHud>(); }
+    // The coins of the level copy that have been picked up.
+    static int CollectedCoins() {
+        int n = 0;
+        for (const auto* coin : eng::FindObjectsOfType<Lanekit::Runner::Collectable>()) n += coin->Collected() ? 1 : 0;
+        return n;
+    }
+    // What the in-game top bar shows: the coin counter and the level label.
+    static std::string ShownCoins() { return Menu(eMenuName::Ingame)->coinView->coinText->text(); }
+    static std::string ShownLevel() { return eng::FindObjectOfType<content::casual::ProfileLevelLabel>()->text->text(); }
 
     eng::Vector2 finger_;
 };
@@ -238,5 +250,89 @@ TEST_F(RunnerRun, TheRunsReadOutHasNoOverlappingWidgets) {
     RunFrames(3);
     EXPECT_EQ(eng::test::OverlappingWidgets(), std::vector<std::string>{});
 }
+
+}  // namespace
+
+namespace {
+
+// Stored totals no writer of this game makes, played through a whole won level: the counter,
+// the run's result line and the stored total are what the player's coins say.
+struct HostileCoins {
+    const char* name;
+    std::string stored;
+    const char* shown;  // by the counter, before and after the run
+    bool paid;          // the result line counts the coins picked up (else +0: the balance is saturated)
+    const char* error;  // empty: none
+};
+class RunnerHostileCoins : public RunnerRun, public ::testing::WithParamInterface<HostileCoins> {};
+
+TEST_P(RunnerHostileCoins, AWonLevelAddsItsCoinsToTheTotalAndShowsASoundBalance) {
+    const HostileCoins& c = GetParam();
+    eng::PlayerPrefs::SetString("Coin", c.stored);
+    Load();
+    RunFor(1.f);  // the counter counts up
+    const std::string shownBefore = ShownCoins();
+    StartRun();
+    RunPastObstaclesUntilAVerdict();
+    LetGo();
+    ASSERT_TRUE(Shown(eMenuName::Win));
+    const int picked = CollectedCoins();
+    ASSERT_GT(picked, 0);
+    const content::runner::RunResult run = hud().lastRun();
+    EXPECT_EQ(run.coins, c.paid ? picked : 0);
+    const std::string line = Child(eMenuName::Win, "Result")->GetComponent<eng::Text>()->text();
+    EXPECT_EQ(line.rfind("+" + std::to_string(run.coins) + " coins in ", 0), 0u) << line;
+    const eng::BigInteger start = eng::BigInteger::Parse(c.stored)->Sign() < 0 ? eng::BigInteger() : *eng::BigInteger::Parse(c.stored);
+    EXPECT_TRUE(eng::PlayerPrefs::GetString("Coin") == (start + eng::BigInteger(int64_t{picked})).ToString());
+    RunFor(1.f);
+    EXPECT_EQ(shownBefore, c.shown);
+    EXPECT_EQ(ShownCoins(), c.paid ? std::to_string(picked) : std::string(c.shown));
+    const auto errors = Lines(eng::LogLevel::Error);
+    if (*c.error == '\0') {
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    } else {
+        EXPECT_EQ(errors, std::vector<std::string>{c.error});
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Totals, RunnerHostileCoins,
+    ::testing::Values(HostileCoins{"FarBelowTheIntRange", "-5000000000", "0", true,
+                                   "Save slot \"Coin\" holds \"-5000000000\", below 0: reading the balance 0"},
+                      HostileCoins{"BelowZero", "-20", "0", true, "Save slot \"Coin\" holds \"-20\", below 0: reading the balance 0"},
+                      HostileCoins{"BeyondTheIntRange", "5000000000", "2147483647", false, ""},
+                      HostileCoins{"OfAMillionDigits", "9" + std::string(999999, '0'), "2147483647", false, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Stored levels no writer of this game makes: the labels show the level's number within the int
+// range, and a win never moves it past the end of the range.
+struct HostileLevel {
+    const char* name;
+    const char* stored;
+    const char* label;      // "Level n" on the top bar and in the run's status
+    const char* afterWin;   // stored
+    const char* error;
+};
+class RunnerHostileLevel : public RunnerRun, public ::testing::WithParamInterface<HostileLevel> {};
+
+TEST_P(RunnerHostileLevel, TheLabelsShowASoundNumberAndAWinStoresOne) {
+    const HostileLevel& c = GetParam();
+    eng::PlayerPrefs::SetString("Level", c.stored);
+    Load();
+    EXPECT_EQ(ShownLevel(), c.label);
+    StartRun();
+    const std::string status = eng::FindObjectOfType<content::runner::RunHud>()->status->text();
+    EXPECT_EQ(status.rfind(std::string(c.label) + " · ", 0), 0u) << status;
+    // The finish line's verdict.
+    Lanekit::Runner::GameManager::Instance()->Win();
+    LetGo();
+    RunFrames(2);
+    EXPECT_EQ(eng::PlayerPrefs::GetString("Level"), c.afterWin);
+    EXPECT_EQ(Lines(eng::LogLevel::Error), (*c.error == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.error}));
+}
+INSTANTIATE_TEST_SUITE_P(Levels, RunnerHostileLevel,
+                         ::testing::Values(HostileLevel{"AtTheIntMax", "2147483647", "Level 2147483647", "2147483647", ""},
+                                           HostileLevel{"BelowZero", "-7", "Level 1", "1",
+                                                        "Save slot \"Level\" holds -7, below 0: reading 0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
