@@ -18,6 +18,7 @@
 #include "engine/physics3d/Collider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/util/BigInteger.h"
 #include "framework/ui/CoinView.h"
@@ -120,6 +121,31 @@ protected:
             SteerTo(best);
         }
     }
+    // Steers for the next coin not yet picked up whenever no obstacle stands in its lane before
+    // it, else past the obstacles as above, until the run has picked up `coins` coins.
+    void RunForCoinsUntil(int coins) {
+        for (int frame = 0; frame < 60 * 60 && !Shown(eMenuName::Win) && !Shown(eMenuName::Lose); ++frame) {
+            if (hud().coinsThisRun() >= coins) return;
+            const float z = player().transform().position().z;
+            const auto* o = NextObstacle();
+            const Lanekit::Runner::Collectable* next = nullptr;
+            for (const auto* c : eng::FindObjectsOfType<Lanekit::Runner::Collectable>()) {
+                const float cz = c->transform().position().z;
+                if (!c->Collected() && cz > z && (next == nullptr || cz < next->transform().position().z)) next = c;
+            }
+            const float ox = o != nullptr ? o->transform().position().x : 0.f;
+            const bool clear = next != nullptr && (o == nullptr || next->transform().position().z < o->transform().position().z - 3.f ||
+                                                   std::fabs(next->transform().position().x - ox) > 0.9f);
+            if (clear) {
+                SteerTo(next->transform().position().x);
+                continue;
+            }
+            float best = 0.f;
+            for (float c : {-1.f, 0.f, 1.f})
+                if (std::fabs(c - ox) > std::fabs(best - ox)) best = c;
+            SteerTo(best);
+        }
+    }
     void RunIntoTheFirstObstacle() {
         for (int frame = 0; frame < 60 * 60 && !Shown(eMenuName::Win) && !Shown(eMenuName::Lose); ++frame) {
             const auto* o = NextObstacle();
@@ -187,37 +213,57 @@ TEST_F(RunnerRun, AWonLevelPaysItsCoinsRaisesTheLevelAndContinueBuildsTheNextOne
     EXPECT_TRUE(Lines(eng::LogLevel::Error).empty()) << Lines(eng::LogLevel::Error).front();
 }
 
-TEST_F(RunnerRun, ALostRunKeepsItsCoinsAndTheLevelAndContinueGivesAFreshCopy) {
+// Only a win builds a new copy of the level: after a loss the next run plays the same copy,
+// whose coins picked up in the lost run stay gone and whose passed gates stay spent, so that
+// losing a level never pays its coins twice.
+TEST_F(RunnerRun, ALostRunKeepsItsCoinsAndTheLevelAndTheNextRunPlaysTheSameCopy) {
     Load();
     const int coinsBefore = VosselCore::PlayerProfile::instance().Coin();
-    eng::GameObject* first = Lanekit::Runner::LevelManager::Instance()->currentLevel.Get();
+    const eng::Ref<eng::GameObject> first = Lanekit::Runner::LevelManager::Instance()->currentLevel;
     StartRun();
+    RunForCoinsUntil(3);
     RunIntoTheFirstObstacle();
     LetGo();
     ASSERT_TRUE(Shown(eMenuName::Lose));
     EXPECT_FALSE(hud().lastRun().won);
+    const int lostRunCoins = hud().lastRun().coins;
+    ASSERT_GE(lostRunCoins, 3);
     EXPECT_EQ(VosselCore::PlayerProfile::instance().Level(), 0);
-    EXPECT_EQ(VosselCore::PlayerProfile::instance().Coin(), coinsBefore + hud().lastRun().coins);
+    EXPECT_EQ(VosselCore::PlayerProfile::instance().Coin(), coinsBefore + lostRunCoins);
     // The player stands where it hit the obstacle, and no second loss follows while it stays.
     const eng::Vector3 stopped = player().transform().position();
     RunFor(1.f);
     EXPECT_EQ(player().transform().position(), stopped);
     EXPECT_EQ(hud().runs(), 1);
+    std::vector<eng::Ref<Lanekit::Runner::Collectable>> picked;
+    for (auto* coin : eng::FindObjectsOfType<Lanekit::Runner::Collectable>())
+        if (coin->Collected()) picked.emplace_back(coin);
+    ASSERT_EQ(static_cast<int>(picked.size()), lostRunCoins);
+    std::vector<eng::Ref<Lanekit::Runner::Gate>> spent;
+    for (auto* gate : eng::FindObjectsOfType<Lanekit::Runner::Gate>())
+        if (gate->Applied()) spent.emplace_back(gate);
 
     ASSERT_TRUE(eng::test::Tap(*Child(eMenuName::Lose, "Continue")));
     RunFrames(2);
     EXPECT_TRUE(Shown(eMenuName::MainMenu));
-    eng::GameObject* again = Lanekit::Runner::LevelManager::Instance()->currentLevel.Get();
-    ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, first);
-    EXPECT_EQ(again->name, "Level 1");
-    for (const auto* coin : eng::FindObjectsOfType<Lanekit::Runner::Collectable>()) EXPECT_FALSE(coin->Collected());
-    // The next run starts from the start line and wins.
+    EXPECT_TRUE(first) << "the level lost is kept";
+    EXPECT_EQ(Lanekit::Runner::LevelManager::Instance()->currentLevel.Get(), first.Get());
+    // The next run starts from the start line on that copy and wins.
     StartRun();
+    EXPECT_NEAR(player().transform().position().z, player().StartPosition().z, 0.1f) << "back at the start line";
+    for (const auto& coin : picked) {
+        ASSERT_TRUE(coin);
+        EXPECT_TRUE(coin->Collected());
+        for (const auto* r : coin->GetComponentsInChildren<eng::Renderer>(true)) EXPECT_FALSE(r->enabled()) << "a picked coin stays hidden";
+    }
+    for (const auto& gate : spent) EXPECT_TRUE(gate->Applied());
     RunPastObstaclesUntilAVerdict();
     LetGo();
-    EXPECT_TRUE(Shown(eMenuName::Win));
+    ASSERT_TRUE(Shown(eMenuName::Win));
     EXPECT_EQ(VosselCore::PlayerProfile::instance().Level(), 1);
+    // Every coin of the copy was paid once at most: the two runs together paid what it lacks.
+    EXPECT_EQ(lostRunCoins + hud().lastRun().coins, CollectedCoins());
+    EXPECT_EQ(VosselCore::PlayerProfile::instance().Coin(), coinsBefore + CollectedCoins());
 }
 
 // A finger that only rests makes the player run straight: a press is no drag.
