@@ -10,17 +10,12 @@ namespace sdk {
 
 void SdkHost::Configure(SdkSettings settings, uint32_t seed) {
     settings_ = std::move(settings);
-    // splitmix64 of the seed: distinct seeds give unrelated streams.
-    rng_ = 0x9E3779B97F4A7C15ull ^ (static_cast<uint64_t>(seed) * 0xBF58476D1CE4E5B9ull);
+    // Distinct seeds give unrelated streams; the mixing keeps the numbers the services have
+    // always drawn for a seed.
+    rng_ = eng::Rng::SplitMix64(0x9E3779B97F4A7C15ull ^ (static_cast<uint64_t>(seed) * 0xBF58476D1CE4E5B9ull));
 }
 
-double SdkHost::Chance() {
-    uint64_t z = (rng_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return static_cast<double>(z >> 11) * 0x1.0p-53;
-}
+double SdkHost::Chance() { return rng_.NextDouble(); }
 
 double SdkHost::now() const { return static_cast<double>(eng::Engine::Current().clock().realMicros) / 1e6; }
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/util/Random.h"
 #include "sdk/SdkSettings.h"
 
 namespace sdk {
@@ -75,7 +76,7 @@ private:
         std::function<void()> fn;
     };
     SdkSettings settings_ = SdkSettings::Quiet();
-    uint64_t rng_ = 0x9E3779B97F4A7C15ull;
+    eng::Rng rng_ = eng::Rng::SplitMix64(0x9E3779B97F4A7C15ull);
     std::vector<Due> due_;
     uint64_t nextSeq_ = 0;
     int fullScreenDepth_ = 0;
