@@ -118,6 +118,50 @@ int Balance(const eng::BigInteger& total) {
     return static_cast<int>(total.ToInt64());
 }
 
+// Decimal digits with no sign, no space and no leading zero, the form ToString writes.
+bool PlainPositive(std::string_view s) {
+    return !s.empty() && s.front() != '0' && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A text of more digits than this is larger than the size of any int64 change.
+constexpr size_t kLongerThanAnyChange = 19;
+
+// `plain` (PlainPositive, longer than kLongerThanAnyChange) + `change`, in the same form; only
+// the digits the carry or the borrow reaches are touched.
+std::string AddToPlain(std::string plain, int64_t change) {
+    // The size of the change, also for the smallest int64.
+    uint64_t rest = change < 0 ? uint64_t{0} - static_cast<uint64_t>(change) : static_cast<uint64_t>(change);
+    size_t i = plain.size();
+    if (change >= 0) {
+        while (rest != 0 && i > 0) {
+            --i;
+            uint64_t digit = static_cast<uint64_t>(plain[i] - '0') + rest % 10;
+            rest /= 10;
+            if (digit >= 10) {
+                digit -= 10;
+                ++rest;
+            }
+            plain[i] = static_cast<char>('0' + digit);
+        }
+        if (rest != 0) plain.insert(0, std::to_string(rest));
+        return plain;
+    }
+    // The text is larger than the change, so the borrow ends within it.
+    while (rest != 0 && i > 0) {
+        --i;
+        int digit = (plain[i] - '0') - static_cast<int>(rest % 10);
+        rest /= 10;
+        if (digit < 0) {
+            digit += 10;
+            ++rest;
+        }
+        plain[i] = static_cast<char>('0' + digit);
+    }
+    const size_t zeros = plain.find_first_not_of('0');
+    if (zeros != 0) plain.erase(0, zeros);
+    return plain;
+}
+
 // How each slot type reads and writes its text; `primitive` picks the plain form.
 template <class T>
 struct Form;
@@ -330,7 +374,10 @@ const SaveGameData::CoinTotal& SaveGameData::Total() {
     CoinTotal read{.store = store, .revision = revision};
     if (const std::optional<eng::PrefValue> stored = Stored("Coin")) {
         read.present = true;
-        if (const auto* text = std::get_if<std::string>(&*stored)) read.total = ParseTotal(*text);
+        if (const auto* text = std::get_if<std::string>(&*stored)) {
+            read.total = ParseTotal(*text);
+            if (read.total && read.total->Sign() > 0 && PlainPositive(*text)) read.text = *text;
+        }
         if (!read.total) {
             Report(UnreadableLine("Coin", *stored, "a whole number", "0"));
         } else {
@@ -343,17 +390,36 @@ const SaveGameData::CoinTotal& SaveGameData::Total() {
     return *coin_;
 }
 
-void SaveGameData::WriteTotal(eng::BigInteger total) {
-    Write("Coin", total.ToString(), &ReadableTotal);
+int SaveGameData::ChangeTotal(int64_t change) {
+    const CoinTotal& t = Total();
+    // A total below 0 (or no total) counts as 0.
+    const bool positive = t.total && t.total->Sign() > 0;
+    CoinTotal next{.present = true};
+    if (positive && t.text.size() > kLongerThanAnyChange) {
+        // Writing a total of millions of digits out again costs far more than the digits a
+        // change touches: the change is made on the text itself.
+        next.text = AddToPlain(t.text, change);
+        next.total = *t.total + eng::BigInteger(change);
+    } else {
+        eng::BigInteger total = positive ? *t.total : eng::BigInteger();
+        total += eng::BigInteger(change);
+        if (total.Sign() < 0) total = eng::BigInteger();
+        next.text = total.ToString();
+        next.total = std::move(total);
+    }
+    const int balance = Balance(*next.total);
+    Write("Coin", next.text, &ReadableTotal);
     // What was just written need not be parsed again.
-    coin_ = CoinTotal{.store = &eng::Engine::Current().prefs(), .revision = PlayerPrefs::Revision("Coin"), .present = true,
-                      .total = std::move(total)};
+    next.store = &eng::Engine::Current().prefs();
+    next.revision = PlayerPrefs::Revision("Coin");
+    coin_ = std::move(next);
+    return balance;
 }
 
 int SaveGameData::Coin() {
     const CoinTotal& t = Total();
     if (!t.present) {
-        WriteTotal(eng::BigInteger());
+        ChangeTotal(0);
         return 0;
     }
     return t.total ? Balance(*t.total) : 0;
@@ -361,25 +427,12 @@ int SaveGameData::Coin() {
 
 void SaveGameData::SetCoin(int value) {
     const CoinTotal& t = Total();
-    if (!t.total) {
-        WriteTotal(eng::BigInteger(int64_t{std::max(value, 0)}));
-        return;
-    }
-    // The change from what a read shows, applied to what is stored; a total below 0 counts as 0.
-    eng::BigInteger total = t.total->Sign() < 0 ? eng::BigInteger() : *t.total;
-    total += eng::BigInteger(int64_t{std::max(value, 0)} - Balance(total));
-    WriteTotal(std::move(total));
+    // The change from what a read shows, applied to what is stored.
+    const int shown = t.total ? Balance(*t.total) : 0;
+    ChangeTotal(int64_t{std::max(value, 0)} - shown);
 }
 
-int SaveGameData::AddCoin(int64_t change) {
-    const CoinTotal& t = Total();
-    eng::BigInteger total = t.total && t.total->Sign() > 0 ? *t.total : eng::BigInteger();
-    total += eng::BigInteger(change);
-    if (total.Sign() < 0) total = eng::BigInteger();
-    const int balance = Balance(total);
-    WriteTotal(std::move(total));
-    return balance;
-}
+int SaveGameData::AddCoin(int64_t change) { return ChangeTotal(change); }
 
 // --- the other slots ----------------------------------------------------------------------------
 

@@ -99,9 +99,13 @@ private:
         uint64_t revision = 0;
         bool present = false;                // the store has the entry
         std::optional<eng::BigInteger> total;  // unset: the entry is not a whole number
+        // The total's digits when it is above 0 and stored in the form ToString writes, else empty.
+        std::string text;
     };
     const CoinTotal& Total();
-    void WriteTotal(eng::BigInteger total);
+    // Adds `change` to the stored total (one below 0 counting as 0), never going below 0, and
+    // writes it; the new balance.
+    int ChangeTotal(int64_t change);
 
     std::optional<IdMap> dict_achie_progress;
     std::optional<IdMap> dict_skin_ads;

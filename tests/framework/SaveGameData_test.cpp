@@ -7,6 +7,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsTransaction.h"
+#include "engine/util/BigInteger.h"
 #include "framework/save/SaveGameData.h"
 #include "tests/framework/CasualWorld.h"
 #include "tests/support/CaseName.h"
@@ -244,6 +245,38 @@ TEST_F(SaveSlots, AHugeCoinTotalIsParsedOncePerChange) {
     StoreText("Coin", "42");
     EXPECT_EQ(slots.Coin(), 42);
 }
+
+// Changes to totals beyond every machine word, checked against the arbitrary-precision sum:
+// carries that lengthen the text, borrows that shorten it, texts in other forms.
+struct LongChange {
+    const char* name;
+    std::string stored;
+    int64_t change;
+};
+class LongTotal : public CasualWorld, public ::testing::WithParamInterface<LongChange> {};
+
+TEST_P(LongTotal, AChangeStoresTheExactSum) {
+    const LongChange& c = GetParam();
+    StoreText("Coin", c.stored);
+    SaveGameData slots;
+    EXPECT_EQ(slots.AddCoin(c.change), INT_MAX);
+    const eng::BigInteger sum = *eng::BigInteger::Parse(c.stored) + eng::BigInteger(c.change);
+    EXPECT_TRUE(Stored("Coin") == sum.ToString()) << Stored("Coin").value_or("(none)");
+    // And back from what was just written, in two halves (the smallest change has no negation).
+    EXPECT_EQ(slots.AddCoin(-(c.change / 2)), INT_MAX);
+    EXPECT_EQ(slots.AddCoin(-(c.change - c.change / 2)), INT_MAX);
+    EXPECT_TRUE(Stored("Coin") == (sum - eng::BigInteger(c.change)).ToString()) << Stored("Coin").value_or("(none)");
+}
+INSTANTIATE_TEST_SUITE_P(
+    Totals, LongTotal,
+    ::testing::Values(LongChange{"CarryLengthensIt", std::string(25, '9'), 1},
+                      LongChange{"BorrowShortensIt", "1" + std::string(25, '0'), -1},
+                      LongChange{"LargestChangeUp", std::string(20, '9'), INT64_MAX},
+                      LongChange{"SmallestChangeDown", "1" + std::string(19, '0'), INT64_MIN},
+                      LongChange{"MiddleDigits", "12345678901234567890123", 987654321},
+                      LongChange{"SpacesAndLeadingZeros", " 000" + std::string(22, '7') + "\n", -8},
+                      LongChange{"AMillionDigits", "5" + std::string(999999, '0'), -123456789}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveSlots, ACachedSlotIsReadOnceAndStoredOnlyWhenWritten) {
     SaveGameData::IdMap& ads = slots.SkinAdsCount();
