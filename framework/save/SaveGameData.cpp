@@ -290,19 +290,29 @@ std::string SaveGameData::ToJson(const eng::DateTimeOffset& value) { return nloh
 template <class T>
 T SaveGameData::Load(std::string_view key, const T& defaultValue, bool isPrimitive) {
     DropCachesAfterRollback();
-    const std::optional<eng::PrefValue> stored = Stored(key);
-    if (!stored) {
-        Save(defaultValue, key, isPrimitive);
-        return defaultValue;
+    // A slot shown every frame (the level label) is parsed again only when its entry changes.
+    const eng::PrefsStore* store = &eng::Engine::Current().prefs();
+    if (auto it = reads_.find(key); it != reads_.end() && it->second.store == store && it->second.revision == PlayerPrefs::Revision(key)) {
+        if (const T* value = std::any_cast<T>(&it->second.value)) return *value;
     }
-    if (const auto* text = std::get_if<std::string>(&*stored)) {
-        if (auto value = Form<T>::Parse(*text, isPrimitive)) {
-            if (std::find(readable_.begin(), readable_.end(), key) == readable_.end()) readable_.emplace_back(key);
-            return *value;
+    const T value = [&] {
+        const std::optional<eng::PrefValue> stored = Stored(key);
+        if (!stored) {
+            Save(defaultValue, key, isPrimitive);
+            return defaultValue;
         }
-    }
-    Report(UnreadableLine(key, *stored, Form<T>::kWhat, Form<T>::Text(defaultValue, isPrimitive)));
-    return defaultValue;
+        if (const auto* text = std::get_if<std::string>(&*stored)) {
+            if (auto parsed = Form<T>::Parse(*text, isPrimitive)) {
+                if (std::find(readable_.begin(), readable_.end(), key) == readable_.end()) readable_.emplace_back(key);
+                return *parsed;
+            }
+        }
+        Report(UnreadableLine(key, *stored, Form<T>::kWhat, Form<T>::Text(defaultValue, isPrimitive)));
+        return defaultValue;
+    }();
+    auto [it, added] = reads_.try_emplace(std::string(key));
+    it->second = LastRead{.store = store, .revision = PlayerPrefs::Revision(key), .value = value};
+    return value;
 }
 
 template <class T>
@@ -361,6 +371,7 @@ void SaveGameData::DropCachesAfterRollback() {
     dict_achie_claimed.reset();
     list_skin_obtain.reset();
     coin_.reset();
+    reads_.clear();
     readable_.clear();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -24,8 +25,11 @@ namespace VosselCore {
 // names the key and the text (once), and the next write first copies the old text to
 // "<key>.unreadable".
 //
-// The four collection slots are read once and cached; a read returns the live cache, which the
-// caller changes in place and then writes back. A rolled-back store transaction drops the caches.
+// A plain slot is parsed again only when its entry has changed since the last read (any write
+// through PlayerPrefs moves the entry's revision), so a label that reads one every frame costs
+// no parse. The four collection slots are read once and cached; a read returns the live cache,
+// which the caller changes in place and then writes back. A rolled-back store transaction
+// drops the caches.
 //
 // "Coin" is shared with the battle game, which stores any whole number there (beyond 32 bits
 // too): a read shows the total saturated to [0, the largest int], and a write applies its
@@ -112,6 +116,14 @@ private:
     std::optional<IdMap> dict_achie_claimed;
     std::optional<std::vector<int>> list_skin_obtain;
     std::optional<CoinTotal> coin_;
+    // The value each plain slot was last read as, valid while the store and the entry's
+    // revision are those it was read at.
+    struct LastRead {
+        const eng::PrefsStore* store = nullptr;
+        uint64_t revision = 0;
+        std::any value;
+    };
+    std::map<std::string, LastRead, std::less<>> reads_;
     uint64_t rollbacksSeen_ = 0;
     // Keys whose stored text this run has checked and found in form: their writes need not
     // check again.

@@ -84,7 +84,7 @@ TEST_F(Profile, AchievementCountersStartAtZeroAndMinusOne) {
 
 TEST_F(Profile, TheSoundSwitchReadsTrueFirstAndIsWrittenOnlyOnAChange) {
     EXPECT_TRUE(profile().IsSoundOn());
-    engine().prefs().Delete("IsSoundOn");
+    eng::PlayerPrefs::DeleteKey("IsSoundOn");
     profile().SetIsSoundOn(true);  // reads (and so stores) the default, writes no change
     EXPECT_EQ(Stored("IsSoundOn"), "True");
     profile().SetIsSoundOn(false);

@@ -246,6 +246,21 @@ TEST_F(SaveSlots, AHugeCoinTotalIsParsedOncePerChange) {
     EXPECT_EQ(slots.Coin(), 42);
 }
 
+// The level label reads its slot every frame: a stored text of ten million characters is read
+// once, not at every frame, and a later write by anyone is seen at the next read.
+TEST_F(SaveSlots, APlainSlotIsParsedOncePerChangeOfItsEntry) {
+    StoreText("Level", std::string(10000000, '1'));
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 2000; ++i) ASSERT_EQ(slots.Level(), 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 5.0) << "2000 reads of one entry";
+    EXPECT_EQ(Lines(LogLevel::Error).size(), 1u);
+    StoreText("Level", "4");
+    EXPECT_EQ(slots.Level(), 4);
+    slots.SetLevel(5);
+    EXPECT_EQ(slots.Level(), 5);
+}
+
 // Changes to totals beyond every machine word, checked against the arbitrary-precision sum:
 // carries that lengthen the text, borrows that shorten it, texts in other forms.
 struct LongChange {
