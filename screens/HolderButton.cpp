@@ -14,7 +14,6 @@ int64_t Micros(float seconds) { return std::llround(static_cast<double>(seconds)
 }  // namespace
 
 void HolderButton::OnPointerDown(eng::PointerEventData& eventData) {
-    actedAtPress_ = false;
     if (!interactable) return;
     if (tf) {
         tf->SetLocalScale(tf->localScale() * kPressScale);
@@ -23,7 +22,6 @@ void HolderButton::OnPointerDown(eng::PointerEventData& eventData) {
     }
     if (!isHoldeble || eventData.button != eng::InputButton::Left) return;
     if (tf && !isClicked) {
-        actedAtPress_ = true;
         m_OnClick.Invoke();
         repeat_ = StartRoutine(Repeat());
     }
@@ -38,11 +36,9 @@ void HolderButton::OnPointerUp(eng::PointerEventData& /*eventData*/) {
 }
 
 void HolderButton::OnPointerClick(eng::PointerEventData& /*eventData*/) {
-    // A press that has acted already ends in no second action, although the action may have
-    // turned holding off meanwhile (the last affordable upgrade makes the button a click one).
-    const bool acted = actedAtPress_;
-    actedAtPress_ = false;
-    if (!interactable || isHoldeble || acted) return;
+    // Holding is read now, not at the press: a press whose action turned holding off (the last
+    // affordable upgrade makes the button a click one) acts once more here.
+    if (!interactable || isHoldeble) return;
     if (isActiveAndEnabled()) m_OnClick.Invoke();
 }
 

@@ -7,8 +7,9 @@
 
 // A button that repeats its action while held (the upgrade buttons): once at the press, then
 // 0.75 s later and every 0.1 s after that (game time) until the release. With isHoldeble off
-// it acts once per click instead, never at the press; a press that acted is never followed by
-// a click action, whatever holding has become in between.
+// it acts once per click instead, never at the press. Holding is read at each step: the
+// repeats started by a press run until its release whatever holding becomes meanwhile, and the
+// release's click acts when the button is no longer holdable by then.
 class HolderButton : public eng::Behaviour,
                      public eng::IPointerDownHandler,
                      public eng::IPointerUpHandler,
@@ -40,5 +41,4 @@ public:
 private:
     [[nodiscard]] eng::Routine Repeat();
     eng::RoutineHandle repeat_;
-    bool actedAtPress_ = false;  // the current press acted at once
 };

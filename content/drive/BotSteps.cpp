@@ -13,6 +13,7 @@
 #include "screens/EvolutionPane.h"
 #include "screens/MenuPane_GridEvent.h"
 #include "screens/MenuProgress.h"
+#include "screens/OutofCurrency.h"
 #include "screens/QuestItem.h"
 #include "screens/RateUs.h"
 #include "screens/TimeLineChart.h"
@@ -192,6 +193,12 @@ private:
         if (pane == nullptr) return true;
         if (!pane->gameObject().activeInHierarchy()) {
             if (eng::GameObject* tab = FindChild(Ui()->screen(Screens::Upgrades)->gameObject(), "UpgradesTab")) Tap(*tab);
+            return false;
+        }
+        // The tap that spends the last affordable coins acts once more at its release, when the
+        // button has become a click one: that second act offers the shop, which the bot closes.
+        if (Ui()->outofCurrency && Ui()->outofCurrency->gameObject().activeInHierarchy()) {
+            if (eng::GameObject* close = FindChild(Ui()->outofCurrency->gameObject(), "Close")) Tap(*close);
             return false;
         }
         // One purchase per frame at most: each tap is a press and its release.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/RunnerLevel.h"
 #include "framework/data/GameDataHolder.h"
 #include "framework/save/PlayerProfile.h"
 
@@ -10,7 +11,7 @@ namespace content::casual {
 using VosselCore::PlayerProfile;
 
 void ProfileLevelLabel::Update() {
-    const int level = PlayerProfile::instance().Level() + 1;
+    const int level = content::runner::CurrentLevelNumber();
     if (level == shown_ || !text) return;
     shown_ = level;
     text->SetText("Level " + std::to_string(level));

@@ -20,6 +20,8 @@ void RunHud::Awake() {
     if (loseEvent) loseEvent->AddListener(this, [this] { End(false); });
 }
 
+// Both balances lie in [0, the largest int], so their difference is an int too; above that
+// range the balance no longer moves and a run shows +0.
 int RunHud::coinsThisRun() const { return VosselCore::PlayerProfile::instance().Coin() - startCoins_; }
 
 void RunHud::ClearCheer() {

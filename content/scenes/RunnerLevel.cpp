@@ -1,6 +1,7 @@
 #include "content/scenes/RunnerLevel.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -30,8 +31,9 @@ using ui::Rgb;
 // The level's own random stream: seeded by the level's number alone, the same on every machine,
 // and apart from the game's shared stream, which the menus draw from. A level's layout follows
 // from these exact draws, so the generator and the two mappings below stay as they are.
+// Unsigned from the start: the number after the last level of the int range is a seed too.
 eng::Rng LevelRandom(int level) {
-    return eng::Rng::SplitMix64(0x9E3779B97F4A7C15ull * static_cast<uint64_t>(level + 1));
+    return eng::Rng::SplitMix64(0x9E3779B97F4A7C15ull * (static_cast<uint64_t>(level) + 1));
 }
 // In [0, 1).
 float Fraction(eng::Rng& rng) { return static_cast<float>(rng.NextULong() >> 40) / static_cast<float>(1ull << 24); }
@@ -297,7 +299,11 @@ eng::GameObject* BuildLevel(const LevelPlan& plan) {
     return level;
 }
 
-int CurrentLevelNumber() { return VosselCore::PlayerProfile::instance().Level() + 1; }
+int CurrentLevelNumber() {
+    // The profile's level is never below 0; at the end of the int range the number stays there.
+    const int won = VosselCore::PlayerProfile::instance().Level();
+    return won < INT_MAX ? won + 1 : won;
+}
 
 void RegisterLevelTemplates() {
     eng::Templates::Register(kLevelTemplate, [] {

@@ -141,11 +141,6 @@ RunMenuParts BuildRunMenus(eng::GameObject& canvas, UIController& ui) {
         // Under the two bars, on a screen of either orientation.
         parts.cheer = Label(*content, "Cheer", At({0.5f, 1.f}, {0.f, -420.f}, {700.f, 130.f}), "", 96, kGold);
     }
-    // Continue on either menu prepares the next run: the win's the next level, the loss's a
-    // fresh copy of the same one (otherwise its coins would stay collected and its gates spent).
-    auto resetLevel = [] {
-        if (Lanekit::Runner::GameManager* game = Lanekit::Runner::GameManager::Instance()) game->ResetLevel();
-    };
     auto result = [&](auto* menu, const char* name, const char* title, eng::Color colour) {
         eng::GameObject* dim = Dimmer(menu->gameObject(), std::string(name) + "Content");
         menu->screenContent = dim;
@@ -154,11 +149,15 @@ RunMenuParts BuildRunMenus(eng::GameObject& canvas, UIController& ui) {
         eng::Text* line = Label(card->gameObject(), "Result", Centre({0.f, 60.f}, {700.f, 80.f}), "", 44, kTitle);
         eng::Button* next = Btn(card->gameObject(), "Continue", Centre({0.f, -180.f}, {460.f, 150.f}), "Continue", kGreen, 52);
         OnClick(*next, menu, &std::remove_pointer_t<decltype(menu)>::OnClick_Continue);
-        menu->resetLevel.AddListener(menu, resetLevel);
         PopIn(*menu, *card);
         return line;
     };
-    parts.winResult = result(MenuRoot<UI::WinUI>(canvas, ui, "Win"), "Win", "Level complete!", kGold);
+    // Only the win's Continue builds the next level; the loss's leaves the copy as it is.
+    auto* win = MenuRoot<UI::WinUI>(canvas, ui, "Win");
+    win->resetLevel.AddListener(win, [] {
+        if (Lanekit::Runner::GameManager* game = Lanekit::Runner::GameManager::Instance()) game->ResetLevel();
+    });
+    parts.winResult = result(win, "Win", "Level complete!", kGold);
     parts.loseResult = result(MenuRoot<UI::LoseUI>(canvas, ui, "Lose"), "Lose", "Run lost", Rgb(0xE57373));
     return parts;
 }

@@ -1,10 +1,19 @@
 #include "framework/achievement/AchievementController.h"
 
+#include <cstdint>
+
 #include "engine/core/Log.h"
 #include "framework/data/GameDataHolder.h"
 #include "framework/save/PlayerProfile.h"
 
 namespace VosselCore::CasualGame::Achievement {
+namespace {
+
+// The index of the milestone after the last claimed one; a damaged counter below -1 reads as
+// nothing claimed yet, and one at the end of the int range lies past every milestone.
+int64_t NextIndex(int lastClaimed) { return lastClaimed < -1 ? 0 : int64_t{lastClaimed} + 1; }
+
+}  // namespace
 
 AchievementData* AchievementController::GetAchievement(int id) {
     for (const auto& a : Data::GameDataHolder::instance()->achies)
@@ -23,11 +32,9 @@ bool AchievementController::canClaim(int id) {
     if (a == nullptr || a->Milestones.empty()) return false;
     PlayerProfile& profile = PlayerProfile::instance();
     const int n = static_cast<int>(a->Milestones.size());
-    const int L = profile.GetLastAchievementClaimed(id);
+    const int64_t next = NextIndex(profile.GetLastAchievementClaimed(id));
     const int P = profile.GetAchievementProgress(id);
-    // L below -1 (a damaged counter) reads as nothing claimed yet.
-    const int next = L < -1 ? 0 : L + 1;
-    return L < n - 1 && P >= a->Milestones[static_cast<size_t>(next)].threshold;
+    return next < n && P >= a->Milestones[static_cast<size_t>(next)].threshold;
 }
 
 bool AchievementController::isCompleted(int id) {
@@ -52,12 +59,11 @@ std::optional<Milestone> AchievementController::GetNextCanClaim(int id) {
     const int n = static_cast<int>(a->Milestones.size());
     if (canClaim(id) || isCompleted(id)) {
         PlayerProfile& profile = PlayerProfile::instance();
-        int i = profile.GetLastAchievementClaimed(id) + 1;
+        int64_t i = NextIndex(profile.GetLastAchievementClaimed(id));
         if (i >= n) {
             eng::Debug::Log("achie " + EnumName(a->e_ID()) + " has no milestone " + std::to_string(i));
             return std::nullopt;
         }
-        if (i < 0) i = 0;
         if (profile.GetAchievementProgress(id) < a->Milestones[static_cast<size_t>(i)].threshold) i = n - 1;
         return a->Milestones[static_cast<size_t>(i)];
     }
@@ -69,9 +75,8 @@ std::optional<Milestone> AchievementController::GetNextCannotClaim(int id) {
     if (a == nullptr || a->Milestones.empty()) return std::nullopt;
     const int n = static_cast<int>(a->Milestones.size());
     PlayerProfile& profile = PlayerProfile::instance();
-    int i = profile.GetLastAchievementClaimed(id) + 1;
+    int64_t i = NextIndex(profile.GetLastAchievementClaimed(id));
     if (i < n) {
-        if (i < 0) i = 0;
         if (profile.GetAchievementProgress(id) >= a->Milestones[static_cast<size_t>(i)].threshold) i = n - 1;
         return a->Milestones[static_cast<size_t>(i)];
     }

@@ -1,5 +1,8 @@
 #include "framework/daily/DailyRewardUI.h"
 
+#include <climits>
+#include <cstdint>
+
 #include "engine/core/Log.h"
 #include "engine/util/DateTimeOffset.h"
 #include "framework/data/GameDataHolder.h"
@@ -7,6 +10,13 @@
 #include "framework/ui/UIController.h"
 
 namespace VosselCore::CasualGame::DaiyReward {
+namespace {
+
+// The day after the last claimed one, past the int range for a stored INT_MAX: no day of a
+// calendar is that day.
+int64_t NextDay(int claimed) { return int64_t{claimed} + 1; }
+
+}  // namespace
 
 // --- a day ------------------------------------------------------------------------------------
 
@@ -33,7 +43,7 @@ void DailyRewardItem::UpdateUI() {
         }
     }
     const int claimed = profile.OnlineRewardClaimedDay();
-    const bool claimable = d.day == claimed + 1 && profile.CanClaimDailyReward();
+    const bool claimable = d.day == NextDay(claimed) && profile.CanClaimDailyReward();
     if (blur) blur->SetActive(!claimable);
     if (tick) tick->SetActive(claimed >= d.day);
     if (rewardIcon) rewardIcon->SetSprite(d.Icon);
@@ -89,6 +99,7 @@ void DailyRewardUI::OnClick_Claim() {
     OnClick_Close();
     if (!canClaim) return;
     PlayerProfile& profile = PlayerProfile::instance();
+    if (profile.OnlineRewardClaimedDay() == INT_MAX) return;  // no day comes after it
     const int d = profile.OnlineRewardClaimedDay() + 1;
     eng::Ref<DailyRewardData> entry;
     for (const auto& day : data)
@@ -103,7 +114,7 @@ void DailyRewardUI::OnClick_Claim() {
     eng::Ref<DailyRewardUI> self = this;
     UI::ClaimRecord record = [self, d] {
         PlayerProfile& p = PlayerProfile::instance();
-        if (p.OnlineRewardClaimedDay() + 1 != d || !p.CanClaimDailyReward()) return false;
+        if (NextDay(p.OnlineRewardClaimedDay()) != d || !p.CanClaimDailyReward()) return false;
         p.SetOnlineRewardClaimedDay(d);
         p.SetLastTimeClaimedDaily(eng::DateTimeOffset::Now());
         if (self) {

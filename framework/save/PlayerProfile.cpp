@@ -72,6 +72,8 @@ void PlayerProfile::UpdateAchievementProgress(CasualGame::Achievement::eAchievem
 void PlayerProfile::ClaimAchievement(int id) {
     SaveGameData::IdMap& claimed = savedData().achievementClaimed();
     auto [it, added] = claimed.try_emplace(id, -1);
+    // A damaged index below -1 reads as nothing claimed: the claim is of the first milestone.
+    if (it->second < -1) it->second = -1;
     if (it->second < INT_MAX) ++it->second;
     savedData().SetachievementClaimed(claimed);
 }

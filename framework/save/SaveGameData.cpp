@@ -109,25 +109,55 @@ std::optional<eng::BigInteger> ParseTotal(std::string_view text) {
     return eng::BigInteger::Parse(text);
 }
 
-// The balance a total shows: the total within the int range, else the nearest end of it.
-std::optional<int> ReadSaturated(std::string_view text) {
-    std::string_view s = Trim(text);
-    if (!s.empty() && s.size() <= 18 && s.front() != '+') {
-        int64_t v = 0;
-        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-        if (ec == std::errc() && end == s.data() + s.size()) return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
-    }
-    auto total = eng::BigInteger::Parse(text);
-    if (!total) return std::nullopt;
-    if (*total > INT_MAX) return INT_MAX;
-    if (*total < INT_MIN) return INT_MIN;
-    return static_cast<int>(total->ToInt64());
+// The balance a total shows: never negative, and the largest int for a larger total.
+int Balance(const eng::BigInteger& total) {
+    if (total.Sign() < 0) return 0;
+    if (total > INT_MAX) return INT_MAX;
+    return static_cast<int>(total.ToInt64());
 }
 
-int Saturate(const eng::BigInteger& total) {
-    if (total > INT_MAX) return INT_MAX;
-    if (total < INT_MIN) return INT_MIN;
-    return static_cast<int>(total.ToInt64());
+// Decimal digits with no sign, no space and no leading zero, the form ToString writes.
+bool PlainPositive(std::string_view s) {
+    return !s.empty() && s.front() != '0' && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A text of more digits than this is larger than the size of any int64 change.
+constexpr size_t kLongerThanAnyChange = 19;
+
+// `plain` (PlainPositive, longer than kLongerThanAnyChange) + `change`, in the same form; only
+// the digits the carry or the borrow reaches are touched.
+std::string AddToPlain(std::string plain, int64_t change) {
+    // The size of the change, also for the smallest int64.
+    uint64_t rest = change < 0 ? uint64_t{0} - static_cast<uint64_t>(change) : static_cast<uint64_t>(change);
+    size_t i = plain.size();
+    if (change >= 0) {
+        while (rest != 0 && i > 0) {
+            --i;
+            uint64_t digit = static_cast<uint64_t>(plain[i] - '0') + rest % 10;
+            rest /= 10;
+            if (digit >= 10) {
+                digit -= 10;
+                ++rest;
+            }
+            plain[i] = static_cast<char>('0' + digit);
+        }
+        if (rest != 0) plain.insert(0, std::to_string(rest));
+        return plain;
+    }
+    // The text is larger than the change, so the borrow ends within it.
+    while (rest != 0 && i > 0) {
+        --i;
+        int digit = (plain[i] - '0') - static_cast<int>(rest % 10);
+        rest /= 10;
+        if (digit < 0) {
+            digit += 10;
+            ++rest;
+        }
+        plain[i] = static_cast<char>('0' + digit);
+    }
+    const size_t zeros = plain.find_first_not_of('0');
+    if (zeros != 0) plain.erase(0, zeros);
+    return plain;
 }
 
 // How each slot type reads and writes its text; `primitive` picks the plain form.
@@ -172,7 +202,12 @@ struct Form<SaveGameData::IdMap> {
 
 // The entry as the text a person would read in the store.
 std::string Describe(const eng::PrefValue& v) {
-    if (const auto* s = std::get_if<std::string>(&v)) return "\"" + *s + "\"";
+    // A text of a million digits is no log line: its start and its length say what it is.
+    constexpr size_t kShown = 40;
+    if (const auto* s = std::get_if<std::string>(&v)) {
+        if (s->size() <= kShown) return "\"" + *s + "\"";
+        return "\"" + s->substr(0, kShown) + "...\" (" + std::to_string(s->size()) + " characters)";
+    }
     if (const auto* i = std::get_if<int>(&v)) return "the int " + std::to_string(*i);
     return "the float " + std::to_string(std::get<float>(v));
 }
@@ -253,19 +288,29 @@ std::string SaveGameData::ToJson(const eng::DateTimeOffset& value) { return nloh
 template <class T>
 T SaveGameData::Load(std::string_view key, const T& defaultValue, bool isPrimitive) {
     DropCachesAfterRollback();
-    const std::optional<eng::PrefValue> stored = Stored(key);
-    if (!stored) {
-        Save(defaultValue, key, isPrimitive);
-        return defaultValue;
+    // A slot shown every frame (the level label) is parsed again only when its entry changes.
+    const eng::PrefsStore* store = &eng::Engine::Current().prefs();
+    if (auto it = reads_.find(key); it != reads_.end() && it->second.store == store && it->second.revision == PlayerPrefs::Revision(key)) {
+        if (const T* value = std::any_cast<T>(&it->second.value)) return *value;
     }
-    if (const auto* text = std::get_if<std::string>(&*stored)) {
-        if (auto value = Form<T>::Parse(*text, isPrimitive)) {
-            if (std::find(readable_.begin(), readable_.end(), key) == readable_.end()) readable_.emplace_back(key);
-            return *value;
+    const T value = [&] {
+        const std::optional<eng::PrefValue> stored = Stored(key);
+        if (!stored) {
+            Save(defaultValue, key, isPrimitive);
+            return defaultValue;
         }
-    }
-    Report(UnreadableLine(key, *stored, Form<T>::kWhat, Form<T>::Text(defaultValue, isPrimitive)));
-    return defaultValue;
+        if (const auto* text = std::get_if<std::string>(&*stored)) {
+            if (auto parsed = Form<T>::Parse(*text, isPrimitive)) {
+                if (std::find(readable_.begin(), readable_.end(), key) == readable_.end()) readable_.emplace_back(key);
+                return *parsed;
+            }
+        }
+        Report(UnreadableLine(key, *stored, Form<T>::kWhat, Form<T>::Text(defaultValue, isPrimitive)));
+        return defaultValue;
+    }();
+    auto [it, added] = reads_.try_emplace(std::string(key));
+    it->second = LastRead{.store = store, .revision = PlayerPrefs::Revision(key), .value = value};
+    return value;
 }
 
 template <class T>
@@ -323,51 +368,80 @@ void SaveGameData::DropCachesAfterRollback() {
     dict_skin_ads.reset();
     dict_achie_claimed.reset();
     list_skin_obtain.reset();
+    coin_.reset();
+    reads_.clear();
     readable_.clear();
 }
 
 // --- coin ------------------------------------------------------------------------------------
 
-int SaveGameData::Coin() {
+const SaveGameData::CoinTotal& SaveGameData::Total() {
     DropCachesAfterRollback();
-    const std::optional<eng::PrefValue> stored = Stored("Coin");
-    if (!stored) {
-        Write("Coin", "0", &ReadableTotal);
+    const eng::PrefsStore* store = &eng::Engine::Current().prefs();
+    const uint64_t revision = PlayerPrefs::Revision("Coin");
+    if (coin_ && coin_->store == store && coin_->revision == revision) return *coin_;
+    CoinTotal read{.store = store, .revision = revision};
+    if (const std::optional<eng::PrefValue> stored = Stored("Coin")) {
+        read.present = true;
+        if (const auto* text = std::get_if<std::string>(&*stored)) {
+            read.total = ParseTotal(*text);
+            if (read.total && read.total->Sign() > 0 && PlainPositive(*text)) read.text = *text;
+        }
+        if (!read.total) {
+            Report(UnreadableLine("Coin", *stored, "a whole number", "0"));
+        } else {
+            // In form: a write need not check the old text again.
+            if (std::find(readable_.begin(), readable_.end(), "Coin") == readable_.end()) readable_.emplace_back("Coin");
+            if (read.total->Sign() < 0) Report("Save slot \"Coin\" holds " + Describe(*stored) + ", below 0: reading the balance 0");
+        }
+    }
+    coin_ = std::move(read);
+    return *coin_;
+}
+
+int SaveGameData::ChangeTotal(int64_t change) {
+    const CoinTotal& t = Total();
+    // A total below 0 (or no total) counts as 0.
+    const bool positive = t.total && t.total->Sign() > 0;
+    CoinTotal next{.present = true};
+    if (positive && t.text.size() > kLongerThanAnyChange) {
+        // Writing a total of millions of digits out again costs far more than the digits a
+        // change touches: the change is made on the text itself.
+        next.text = AddToPlain(t.text, change);
+        next.total = *t.total + eng::BigInteger(change);
+    } else {
+        eng::BigInteger total = positive ? *t.total : eng::BigInteger();
+        total += eng::BigInteger(change);
+        if (total.Sign() < 0) total = eng::BigInteger();
+        next.text = total.ToString();
+        next.total = std::move(total);
+    }
+    const int balance = Balance(*next.total);
+    Write("Coin", next.text, &ReadableTotal);
+    // What was just written need not be parsed again.
+    next.store = &eng::Engine::Current().prefs();
+    next.revision = PlayerPrefs::Revision("Coin");
+    coin_ = std::move(next);
+    return balance;
+}
+
+int SaveGameData::Coin() {
+    const CoinTotal& t = Total();
+    if (!t.present) {
+        ChangeTotal(0);
         return 0;
     }
-    if (const auto* text = std::get_if<std::string>(&*stored)) {
-        if (auto balance = ReadSaturated(*text)) return *balance;
-    }
-    Report(UnreadableLine("Coin", *stored, "a whole number", "0"));
-    return 0;
+    return t.total ? Balance(*t.total) : 0;
 }
 
 void SaveGameData::SetCoin(int value) {
-    DropCachesAfterRollback();
-    std::optional<eng::BigInteger> total;
-    if (const std::optional<eng::PrefValue> stored = Stored("Coin")) {
-        if (const auto* text = std::get_if<std::string>(&*stored)) total = ParseTotal(*text);
-    }
-    if (!total) {
-        Write("Coin", ToPlain(value), &ReadableTotal);
-        return;
-    }
+    const CoinTotal& t = Total();
     // The change from what a read shows, applied to what is stored.
-    *total += eng::BigInteger(int64_t{value} - Saturate(*total));
-    Write("Coin", total->ToString(), &ReadableTotal);
+    const int shown = t.total ? Balance(*t.total) : 0;
+    ChangeTotal(int64_t{std::max(value, 0)} - shown);
 }
 
-int SaveGameData::AddCoin(int64_t change) {
-    DropCachesAfterRollback();
-    eng::BigInteger total;
-    if (const std::optional<eng::PrefValue> stored = Stored("Coin")) {
-        if (const auto* text = std::get_if<std::string>(&*stored)) total = ParseTotal(*text).value_or(eng::BigInteger());
-    }
-    total += eng::BigInteger(change);
-    if (total.Sign() < 0) total = eng::BigInteger();
-    Write("Coin", total.ToString(), &ReadableTotal);
-    return Saturate(total);
-}
+int SaveGameData::AddCoin(int64_t change) { return ChangeTotal(change); }
 
 // --- the other slots ----------------------------------------------------------------------------
 
@@ -377,10 +451,16 @@ void SaveGameData::SetName(const std::string& value) { Save(value, "Name", true)
 eng::DateTimeOffset SaveGameData::LastLogin() { return Load<eng::DateTimeOffset>("LastLogin", eng::DateTimeOffset()); }
 void SaveGameData::SetLastLogin(const eng::DateTimeOffset& value) { Save(value, "LastLogin"); }
 
-int SaveGameData::OnlineDay() { return Load<int>("OnlineDay", 0, true); }
+int SaveGameData::NotBelowZero(std::string_view key, int value) {
+    if (value >= 0) return value;
+    Report("Save slot \"" + std::string(key) + "\" holds " + std::to_string(value) + ", below 0: reading 0");
+    return 0;
+}
+
+int SaveGameData::OnlineDay() { return NotBelowZero("OnlineDay", Load<int>("OnlineDay", 0, true)); }
 void SaveGameData::SetOnlineDay(int value) { Save(value, "OnlineDay", true); }
 
-int SaveGameData::Level() { return Load<int>("Level", 0, true); }
+int SaveGameData::Level() { return NotBelowZero("Level", Load<int>("Level", 0, true)); }
 void SaveGameData::SetLevel(int value) { Save(value, "Level", true); }
 
 bool SaveGameData::IsBuySuperPack() { return Load<bool>("IsBuySuperPack", false, true); }

@@ -9,9 +9,6 @@ void WinUI::OnClick_Continue() {
     resetLevel.Invoke();
 }
 
-void LoseUI::OnClick_Continue() {
-    UIController::instance()->ShowMainMenu();
-    resetLevel.Invoke();
-}
+void LoseUI::OnClick_Continue() { UIController::instance()->ShowMainMenu(); }
 
 }  // namespace VosselCore::CasualGame::UI

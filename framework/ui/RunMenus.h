@@ -23,11 +23,11 @@ public:
 };
 
 // After a lost run: without it a lose would only log "Menu not found: Lose" and leave the
-// player on the in-game menu with nowhere to go. Continue works as the win menu's.
+// player on the in-game menu with nowhere to go. Continue goes back to the main menu and leaves
+// the level as it is: the next run plays the same copy, with the coins picked up in the lost
+// run still gone, so that losing a level never pays its coins twice.
 class LoseUI : public MenuBase {
 public:
-    eng::Callback<> resetLevel;
-
     [[nodiscard]] eMenuName id() const override { return eMenuName::Lose; }
     void OnClick_Continue();
 };

@@ -1,5 +1,7 @@
 #include "runner/runner/GameManager.h"
 
+#include <climits>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -23,7 +25,9 @@ void GameManager::Win() {
     state_ = eGameState::Prepare;
     if (winEvent) winEvent->Raise();
     VosselCore::PlayerProfile& profile = VosselCore::PlayerProfile::instance();
-    profile.SetLevel(profile.Level() + 1);
+    // A stored level at the end of the int range stays there.
+    const int level = profile.Level();
+    profile.SetLevel(level < INT_MAX ? level + 1 : level);
 }
 
 void GameManager::Lose() {

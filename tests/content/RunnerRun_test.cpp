@@ -13,11 +13,15 @@
 #include "content/scenes/RunnerLevel.h"
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/RunnerSceneParts.h"
+#include "content/scenes/CasualWidgets.h"
 #include "engine/app/Screen.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/util/BigInteger.h"
+#include "framework/ui/CoinView.h"
 #include "framework/save/PlayerProfile.h"
 #include "framework/ui/UIController.h"
 #include "runner/effects/CheerPhraseController.h"
@@ -117,6 +121,31 @@ protected:
             SteerTo(best);
         }
     }
+    // Steers for the next coin not yet picked up whenever no obstacle stands in its lane before
+    // it, else past the obstacles as above, until the run has picked up `coins` coins.
+    void RunForCoinsUntil(int coins) {
+        for (int frame = 0; frame < 60 * 60 && !Shown(eMenuName::Win) && !Shown(eMenuName::Lose); ++frame) {
+            if (hud().coinsThisRun() >= coins) return;
+            const float z = player().transform().position().z;
+            const auto* o = NextObstacle();
+            const Lanekit::Runner::Collectable* next = nullptr;
+            for (const auto* c : eng::FindObjectsOfType<Lanekit::Runner::Collectable>()) {
+                const float cz = c->transform().position().z;
+                if (!c->Collected() && cz > z && (next == nullptr || cz < next->transform().position().z)) next = c;
+            }
+            const float ox = o != nullptr ? o->transform().position().x : 0.f;
+            const bool clear = next != nullptr && (o == nullptr || next->transform().position().z < o->transform().position().z - 3.f ||
+                                                   std::fabs(next->transform().position().x - ox) > 0.9f);
+            if (clear) {
+                SteerTo(next->transform().position().x);
+                continue;
+            }
+            float best = 0.f;
+            for (float c : {-1.f, 0.f, 1.f})
+                if (std::fabs(c - ox) > std::fabs(best - ox)) best = c;
+            SteerTo(best);
+        }
+    }
     void RunIntoTheFirstObstacle() {
         for (int frame = 0; frame < 60 * 60 && !Shown(eMenuName::Win) && !Shown(eMenuName::Lose); ++frame) {
             const auto* o = NextObstacle();
@@ -125,6 +154,15 @@ protected:
     }
     void LetGo() { eng::test::ReleaseAt(finger_); }
     [[nodiscard]] static const content::runner::RunHud& hud() { return *eng::FindObjectOfType<content::runner::RunHud>(); }
+    // The coins of the level copy that have been picked up.
+    static int CollectedCoins() {
+        int n = 0;
+        for (const auto* coin : eng::FindObjectsOfType<Lanekit::Runner::Collectable>()) n += coin->Collected() ? 1 : 0;
+        return n;
+    }
+    // What the in-game top bar shows: the coin counter and the level label.
+    static std::string ShownCoins() { return Menu(eMenuName::Ingame)->coinView->coinText->text(); }
+    static std::string ShownLevel() { return eng::FindObjectOfType<content::casual::ProfileLevelLabel>()->text->text(); }
 
     eng::Vector2 finger_;
 };
@@ -175,37 +213,57 @@ TEST_F(RunnerRun, AWonLevelPaysItsCoinsRaisesTheLevelAndContinueBuildsTheNextOne
     EXPECT_TRUE(Lines(eng::LogLevel::Error).empty()) << Lines(eng::LogLevel::Error).front();
 }
 
-TEST_F(RunnerRun, ALostRunKeepsItsCoinsAndTheLevelAndContinueGivesAFreshCopy) {
+// Only a win builds a new copy of the level: after a loss the next run plays the same copy,
+// whose coins picked up in the lost run stay gone and whose passed gates stay spent, so that
+// losing a level never pays its coins twice.
+TEST_F(RunnerRun, ALostRunKeepsItsCoinsAndTheLevelAndTheNextRunPlaysTheSameCopy) {
     Load();
     const int coinsBefore = VosselCore::PlayerProfile::instance().Coin();
-    eng::GameObject* first = Lanekit::Runner::LevelManager::Instance()->currentLevel.Get();
+    const eng::Ref<eng::GameObject> first = Lanekit::Runner::LevelManager::Instance()->currentLevel;
     StartRun();
+    RunForCoinsUntil(3);
     RunIntoTheFirstObstacle();
     LetGo();
     ASSERT_TRUE(Shown(eMenuName::Lose));
     EXPECT_FALSE(hud().lastRun().won);
+    const int lostRunCoins = hud().lastRun().coins;
+    ASSERT_GE(lostRunCoins, 3);
     EXPECT_EQ(VosselCore::PlayerProfile::instance().Level(), 0);
-    EXPECT_EQ(VosselCore::PlayerProfile::instance().Coin(), coinsBefore + hud().lastRun().coins);
+    EXPECT_EQ(VosselCore::PlayerProfile::instance().Coin(), coinsBefore + lostRunCoins);
     // The player stands where it hit the obstacle, and no second loss follows while it stays.
     const eng::Vector3 stopped = player().transform().position();
     RunFor(1.f);
     EXPECT_EQ(player().transform().position(), stopped);
     EXPECT_EQ(hud().runs(), 1);
+    std::vector<eng::Ref<Lanekit::Runner::Collectable>> picked;
+    for (auto* coin : eng::FindObjectsOfType<Lanekit::Runner::Collectable>())
+        if (coin->Collected()) picked.emplace_back(coin);
+    ASSERT_EQ(static_cast<int>(picked.size()), lostRunCoins);
+    std::vector<eng::Ref<Lanekit::Runner::Gate>> spent;
+    for (auto* gate : eng::FindObjectsOfType<Lanekit::Runner::Gate>())
+        if (gate->Applied()) spent.emplace_back(gate);
 
     ASSERT_TRUE(eng::test::Tap(*Child(eMenuName::Lose, "Continue")));
     RunFrames(2);
     EXPECT_TRUE(Shown(eMenuName::MainMenu));
-    eng::GameObject* again = Lanekit::Runner::LevelManager::Instance()->currentLevel.Get();
-    ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, first);
-    EXPECT_EQ(again->name, "Level 1");
-    for (const auto* coin : eng::FindObjectsOfType<Lanekit::Runner::Collectable>()) EXPECT_FALSE(coin->Collected());
-    // The next run starts from the start line and wins.
+    EXPECT_TRUE(first) << "the level lost is kept";
+    EXPECT_EQ(Lanekit::Runner::LevelManager::Instance()->currentLevel.Get(), first.Get());
+    // The next run starts from the start line on that copy and wins.
     StartRun();
+    EXPECT_NEAR(player().transform().position().z, player().StartPosition().z, 0.1f) << "back at the start line";
+    for (const auto& coin : picked) {
+        ASSERT_TRUE(coin);
+        EXPECT_TRUE(coin->Collected());
+        for (const auto* r : coin->GetComponentsInChildren<eng::Renderer>(true)) EXPECT_FALSE(r->enabled()) << "a picked coin stays hidden";
+    }
+    for (const auto& gate : spent) EXPECT_TRUE(gate->Applied());
     RunPastObstaclesUntilAVerdict();
     LetGo();
-    EXPECT_TRUE(Shown(eMenuName::Win));
+    ASSERT_TRUE(Shown(eMenuName::Win));
     EXPECT_EQ(VosselCore::PlayerProfile::instance().Level(), 1);
+    // Every coin of the copy was paid once at most: the two runs together paid what it lacks.
+    EXPECT_EQ(lostRunCoins + hud().lastRun().coins, CollectedCoins());
+    EXPECT_EQ(VosselCore::PlayerProfile::instance().Coin(), coinsBefore + CollectedCoins());
 }
 
 // A finger that only rests makes the player run straight: a press is no drag.
@@ -238,5 +296,89 @@ TEST_F(RunnerRun, TheRunsReadOutHasNoOverlappingWidgets) {
     RunFrames(3);
     EXPECT_EQ(eng::test::OverlappingWidgets(), std::vector<std::string>{});
 }
+
+}  // namespace
+
+namespace {
+
+// Stored totals no writer of this game makes, played through a whole won level: the counter,
+// the run's result line and the stored total are what the player's coins say.
+struct HostileCoins {
+    const char* name;
+    std::string stored;
+    const char* shown;  // by the counter, before and after the run
+    bool paid;          // the result line counts the coins picked up (else +0: the balance is saturated)
+    const char* error;  // empty: none
+};
+class RunnerHostileCoins : public RunnerRun, public ::testing::WithParamInterface<HostileCoins> {};
+
+TEST_P(RunnerHostileCoins, AWonLevelAddsItsCoinsToTheTotalAndShowsASoundBalance) {
+    const HostileCoins& c = GetParam();
+    eng::PlayerPrefs::SetString("Coin", c.stored);
+    Load();
+    RunFor(1.f);  // the counter counts up
+    const std::string shownBefore = ShownCoins();
+    StartRun();
+    RunPastObstaclesUntilAVerdict();
+    LetGo();
+    ASSERT_TRUE(Shown(eMenuName::Win));
+    const int picked = CollectedCoins();
+    ASSERT_GT(picked, 0);
+    const content::runner::RunResult run = hud().lastRun();
+    EXPECT_EQ(run.coins, c.paid ? picked : 0);
+    const std::string line = Child(eMenuName::Win, "Result")->GetComponent<eng::Text>()->text();
+    EXPECT_EQ(line.rfind("+" + std::to_string(run.coins) + " coins in ", 0), 0u) << line;
+    const eng::BigInteger start = eng::BigInteger::Parse(c.stored)->Sign() < 0 ? eng::BigInteger() : *eng::BigInteger::Parse(c.stored);
+    EXPECT_TRUE(eng::PlayerPrefs::GetString("Coin") == (start + eng::BigInteger(int64_t{picked})).ToString());
+    RunFor(1.f);
+    EXPECT_EQ(shownBefore, c.shown);
+    EXPECT_EQ(ShownCoins(), c.paid ? std::to_string(picked) : std::string(c.shown));
+    const auto errors = Lines(eng::LogLevel::Error);
+    if (*c.error == '\0') {
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    } else {
+        EXPECT_EQ(errors, std::vector<std::string>{c.error});
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Totals, RunnerHostileCoins,
+    ::testing::Values(HostileCoins{"FarBelowTheIntRange", "-5000000000", "0", true,
+                                   "Save slot \"Coin\" holds \"-5000000000\", below 0: reading the balance 0"},
+                      HostileCoins{"BelowZero", "-20", "0", true, "Save slot \"Coin\" holds \"-20\", below 0: reading the balance 0"},
+                      HostileCoins{"BeyondTheIntRange", "5000000000", "2147483647", false, ""},
+                      HostileCoins{"OfAMillionDigits", "9" + std::string(999999, '0'), "2147483647", false, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Stored levels no writer of this game makes: the labels show the level's number within the int
+// range, and a win never moves it past the end of the range.
+struct HostileLevel {
+    const char* name;
+    const char* stored;
+    const char* label;      // "Level n" on the top bar and in the run's status
+    const char* afterWin;   // stored
+    const char* error;
+};
+class RunnerHostileLevel : public RunnerRun, public ::testing::WithParamInterface<HostileLevel> {};
+
+TEST_P(RunnerHostileLevel, TheLabelsShowASoundNumberAndAWinStoresOne) {
+    const HostileLevel& c = GetParam();
+    eng::PlayerPrefs::SetString("Level", c.stored);
+    Load();
+    EXPECT_EQ(ShownLevel(), c.label);
+    StartRun();
+    const std::string status = eng::FindObjectOfType<content::runner::RunHud>()->status->text();
+    EXPECT_EQ(status.rfind(std::string(c.label) + " · ", 0), 0u) << status;
+    // The finish line's verdict.
+    Lanekit::Runner::GameManager::Instance()->Win();
+    LetGo();
+    RunFrames(2);
+    EXPECT_EQ(eng::PlayerPrefs::GetString("Level"), c.afterWin);
+    EXPECT_EQ(Lines(eng::LogLevel::Error), (*c.error == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.error}));
+}
+INSTANTIATE_TEST_SUITE_P(Levels, RunnerHostileLevel,
+                         ::testing::Values(HostileLevel{"AtTheIntMax", "2147483647", "Level 2147483647", "2147483647", ""},
+                                           HostileLevel{"BelowZero", "-7", "Level 1", "1",
+                                                        "Save slot \"Level\" holds -7, below 0: reading 0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

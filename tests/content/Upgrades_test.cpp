@@ -87,15 +87,17 @@ struct ShortCase {
 };
 class UpgradesWhenShort : public Upgrades, public ::testing::WithParamInterface<ShortCase> {};
 
-// Nine coins buy one food upgrade; the second tap finds one coin: a new player sees nothing, a
-// player past the third battle is offered the shop.
-TEST_P(UpgradesWhenShort, TheSecondTapOpensThePopupOnlyPastTheThirdBattle) {
+// Nine coins buy one food upgrade, which leaves one coin and turns the button into a click one,
+// so the same tap acts again at its release; that act, and a second tap, find one coin: a new
+// player sees nothing, a player past the third battle is offered the shop.
+TEST_P(UpgradesWhenShort, TheActsThatFindTooFewCoinsOpenThePopupOnlyPastTheThirdBattle) {
     Open("9", GetParam().plays);
     TapOn(food(), 3);
     EXPECT_EQ(coins(), "1");
     EXPECT_EQ(pane().foodProductionTxt->text(), "0.2/s");
     EXPECT_EQ(pane().coinUpgradeFood->text(), "9") << "9.44 truncated";
-    EXPECT_FALSE(popupOpen()) << "the tap that bought is no second act";
+    EXPECT_EQ(popupOpen(), GetParam().popup) << "the release of the tap that bought";
+    ui().outofCurrency->ClosePane();
     TapOn(food(), 3);
     EXPECT_EQ(coins(), "1");
     EXPECT_EQ(popupOpen(), GetParam().popup);
@@ -117,6 +119,20 @@ TEST_F(Upgrades, HoldingBuysAtThePressThenEveryTenthFromThreeQuartersOfASecondWh
     EXPECT_TRUE(popupOpen()) << "the repeat at 0.95 s finds no coins";
     eng::test::Release(food());
     EXPECT_FLOAT_EQ(eng::PlayerPrefs::GetFloat("Food Production", 0.f), 0.18f + 0.02f + 0.02f + 0.02f);
+}
+
+// The repeat at 0.75 s spends the last affordable coins: the button stops being a holding one,
+// and the release that follows acts once more, which finds no coins and offers the shop.
+TEST_F(Upgrades, AHoldThatSpendsTheLastAffordableCoinsEndsInThePopupAtTheRelease) {
+    Open("17");  // 8 + 9
+    ASSERT_TRUE(eng::test::Press(food()));
+    RunFor(0.8f - eng::test::kPointerFrame);
+    EXPECT_EQ(coins(), "0");
+    EXPECT_FALSE(popupOpen());
+    eng::test::Release(food());
+    EXPECT_TRUE(popupOpen());
+    EXPECT_EQ(coins(), "0");
+    EXPECT_FLOAT_EQ(eng::PlayerPrefs::GetFloat("Food Production", 0.f), 0.18f + 0.02f + 0.02f);
 }
 
 TEST_F(Upgrades, TheFirstAffordableVisitShowsTheArrowOnceAndTheFirstUpgradeTheHint) {

@@ -131,5 +131,36 @@ TEST_F(Achievements, AnIdWithoutAnAssetChangesNothing) {
     EXPECT_FALSE(controller_.CanClaim(5));
 }
 
+// Stored counters no writer of this game makes: a claim index at the end of the int range has
+// claimed every milestone, one below -1 has claimed none; each milestone pays once.
+struct HostileClaim {
+    const char* name;
+    const char* claimed;   // stored "achievementClaimed"
+    const char* progress;  // stored "achievementProgress"
+    const char* shows;     // the FirstWin cell's progress text
+    int paid;              // by pressing Claim twice
+    const char* after;     // stored "achievementClaimed" then
+};
+class HostileAchievementClaim : public Achievements, public ::testing::WithParamInterface<HostileClaim> {};
+
+TEST_P(HostileAchievementClaim, EachMilestonePaysOnce) {
+    const HostileClaim& c = GetParam();
+    StoreText("achievementClaimed", c.claimed);
+    StoreText("achievementProgress", c.progress);
+    controller().ShowAchieUI();
+    AchievementItemUI* cell = Cell(1);
+    EXPECT_EQ(cell->progressTxt->text(), c.shows);
+    cell->OnClick_Claim();
+    cell->OnClick_Claim();
+    EXPECT_EQ(profile().Coin(), c.paid);
+    EXPECT_EQ(Stored("achievementClaimed"), c.after);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Counters, HostileAchievementClaim,
+    ::testing::Values(HostileClaim{"AtTheIntMaxReached", R"({"0":2147483647})", R"({"0":9})", "Completed", 0, R"({"0":2147483647,"1":-1})"},
+                      HostileClaim{"AtTheIntMaxNotReached", R"({"0":2147483647})", R"({"0":2})", "", 0, R"({"0":2147483647,"1":-1})"},
+                      HostileClaim{"FarBelowMinusOne", R"({"0":-2147483648})", R"({"0":9})", "9/5", 50, R"({"0":0,"1":-1})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace casual_test

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 
@@ -15,7 +16,8 @@ std::optional<std::string> CasualWorld::Stored(std::string_view key) {
     return "float";
 }
 
-void CasualWorld::StoreText(std::string_view key, const std::string& text) { engine().prefs().Set(key, text); }
+// Through PlayerPrefs, as the battle game or any other writer of this run does.
+void CasualWorld::StoreText(std::string_view key, const std::string& text) { eng::PlayerPrefs::SetString(key, text); }
 
 Data::Coin* CasualWorld::CoinToken() {
     static eng::Ref<Data::Coin> coin;  // one per engine: a new engine reads the old Ref as null

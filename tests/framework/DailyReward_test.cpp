@@ -201,5 +201,42 @@ TEST_F(Daily, NoCalendarMeansTheMenuNeverOpens) {
     EXPECT_FALSE(Open());
 }
 
+// Claimed days no writer of this game stores: the end of the int range is a finished calendar,
+// below 0 is no claim yet; neither pays twice nor locks the calendar.
+struct HostileDay {
+    const char* name;
+    const char* stored;
+    bool opens;          // by itself at the start
+    bool firstTicked;    // day 1 shows as claimed
+    int paid;            // by a claim
+    const char* after;   // the stored day after the claim
+    const char* error;   // empty: none
+};
+class DailyHostileDay : public Daily, public ::testing::WithParamInterface<HostileDay> {};
+
+TEST_P(DailyHostileDay, TheCalendarReadsASoundDay) {
+    const HostileDay& c = GetParam();
+    StoreText("OnlineDay", c.stored);
+    Start();
+    RunFrames(3);
+    EXPECT_EQ(Open(), c.opens);
+    if (!Open()) UI::UIController::instance()->ShowDailyRewardUI();  // opened from the main menu
+    ASSERT_TRUE(Open());
+    ASSERT_EQ(daily->items().size(), 7u);
+    EXPECT_EQ(daily->items()[0].as<DailyRewardItem>()->tick->activeSelf(), c.firstTicked);
+    ClaimToday();
+    EXPECT_EQ(profile().Coin(), c.paid);
+    EXPECT_EQ(Stored("OnlineDay"), c.after);
+    std::vector<std::string> slotErrors;
+    for (const std::string& line : Lines(eng::LogLevel::Error))
+        if (line.rfind("Save slot", 0) == 0) slotErrors.push_back(line);
+    EXPECT_EQ(slotErrors, (*c.error == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.error}));
+}
+INSTANTIATE_TEST_SUITE_P(Days, DailyHostileDay,
+                         ::testing::Values(HostileDay{"AtTheIntMax", "2147483647", false, true, 0, "2147483647", ""},
+                                           HostileDay{"BelowZero", "-5", true, false, 100, "1",
+                                                      "Save slot \"OnlineDay\" holds -5, below 0: reading 0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace casual_test

@@ -103,15 +103,12 @@ TEST_F(MenuStack, ALoseMenuTakesALostRunBackToTheMainMenu) {
     controller().loseGameEvent = lose;
     Menu(eMenuName::MainMenu);
     auto* loseMenu = AddMenu<UI::LoseUI>("Lose");
-    int resets = 0;
-    loseMenu->resetLevel.AddListener([&] { ++resets; });
     RunFrames(1);
     lose->Raise();
     EXPECT_EQ(Stack(), (std::vector<eMenuName>{eMenuName::MainMenu, eMenuName::Lose}));
     loseMenu->OnClick_Continue();
     EXPECT_EQ(Stack(), (std::vector<eMenuName>{eMenuName::MainMenu, eMenuName::MainMenu}));
     EXPECT_FALSE(Visible(loseMenu));
-    EXPECT_EQ(resets, 1);
 }
 
 struct Script {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/util/WallClock.h"
 #include "tests/framework/CasualWorld.h"
 #include "tests/support/CaseName.h"
@@ -27,7 +28,7 @@ protected:
 
 TEST_F(Profile, SettingTheBalanceToItselfRaisesNothingAndWritesNothing) {
     EXPECT_EQ(profile().Coin(), 0);  // the first read stores "0"
-    engine().prefs().Delete("Coin");
+    eng::PlayerPrefs::DeleteKey("Coin");
     StoreText("Coin", "50");
     profile().SetCoin(50);
     EXPECT_TRUE(events.empty());
@@ -83,7 +84,7 @@ TEST_F(Profile, AchievementCountersStartAtZeroAndMinusOne) {
 
 TEST_F(Profile, TheSoundSwitchReadsTrueFirstAndIsWrittenOnlyOnAChange) {
     EXPECT_TRUE(profile().IsSoundOn());
-    engine().prefs().Delete("IsSoundOn");
+    eng::PlayerPrefs::DeleteKey("IsSoundOn");
     profile().SetIsSoundOn(true);  // reads (and so stores) the default, writes no change
     EXPECT_EQ(Stored("IsSoundOn"), "True");
     profile().SetIsSoundOn(false);

@@ -70,17 +70,54 @@ TEST_F(ButtonsTest, NonHoldableButtonActsOncePerClickNeverAtThePress) {
     EXPECT_FLOAT_EQ(b.transform().localScale().x, 1.f);
 }
 
-// The upgrade buttons turn holding off from their own action once the coins no longer cover
-// the next step: the tap that bought the last affordable upgrade must not act a second time at
-// its click (that second act would open the out-of-coins popup over a purchase that worked).
-TEST_F(ButtonsTest, APressThatActedIsNotFollowedByAClickActionWhenItsActionEndsHolding) {
+// Holding changed while the button is down: the repeats a press started run until the
+// release, and the release's click acts only if the button is no longer holdable by then. The
+// upgrade buttons turn holding off from their own action once the coins no longer cover the
+// next step, so the tap that buys the last affordable upgrade acts once more at its click.
+struct HoldChange {
+    const char* name;
+    bool holdable;          // at the press
+    bool actionEndsHolding; // every act turns holding off
+    float flipAt;           // seconds into the hold at which holding is flipped; < 0: never
+    float held;             // seconds from press to release; 0: a tap
+    int acts;
+};
+class HolderButtonHoldChange : public ButtonsTest, public ::testing::WithParamInterface<HoldChange> {};
+
+TEST_P(HolderButtonHoldChange, RepeatsRunToTheReleaseAndTheClickReadsHoldingThen) {
+    const HoldChange& c = GetParam();
     HolderButton& b = Make<HolderButton>();
-    b.onClick().AddListener([&b] { b.isHoldeble = false; });
-    eng::test::Tap(b.gameObject());
-    EXPECT_EQ(acts, 1);
-    eng::test::Tap(b.gameObject());  // now a click button: it acts at the click
-    EXPECT_EQ(acts, 2);
+    b.isHoldeble = c.holdable;
+    if (c.actionEndsHolding) b.onClick().AddListener([&b] { b.isHoldeble = false; });
+    if (c.held == 0.f) {
+        ASSERT_TRUE(eng::test::Tap(b.gameObject()));
+    } else {
+        ASSERT_TRUE(eng::test::Press(b.gameObject()));
+        if (c.flipAt >= 0.f) {
+            RunFor(c.flipAt);
+            b.isHoldeble = !b.isHoldeble;
+            RunFor(c.held - c.flipAt - eng::test::kPointerFrame);
+        } else {
+            RunFor(c.held - eng::test::kPointerFrame);
+        }
+        eng::test::Release(b.gameObject());
+    }
+    EXPECT_EQ(acts, c.acts);
+    RunFor(1.f);
+    EXPECT_EQ(acts, c.acts) << "nothing repeats after the release";
+    EXPECT_FLOAT_EQ(b.transform().localScale().x, 1.f);
 }
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HolderButtonHoldChange,
+    ::testing::Values(
+        // the press, then the click of a button that is a click one by then
+        HoldChange{"TapWhoseActionEndsHolding", true, true, -1.f, 0.f, 2},
+        // the press, the repeats at 0.75, 0.85 and 0.95 s, then the click
+        HoldChange{"HoldWhoseActionEndsHolding", true, true, -1.f, 1.f, 5},
+        HoldChange{"HoldingTurnedOffMidHold", true, false, 0.5f, 1.f, 5},
+        // no act at the press of a click button, and by the release it holds: no click either
+        HoldChange{"HoldingTurnedOnMidPress", false, false, 0.5f, 1.f, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ButtonsTest, NonInteractableHolderNeitherScalesNorActs) {
     HolderButton& b = Make<HolderButton>();
