@@ -111,6 +111,7 @@ private:
     uint32_t watchedBelow_ = 0;  // watched transforms in this subtree, this one included
     uint32_t watchToken_ = 0;    // the watcher's tag for this transform; 0: not watched
     bool changeQueued_ = false;
+    bool leaving_ = false;  // being removed from its sibling list with others in one pass
     uint64_t poseVersion_ = ++s_poseEpoch;
     static inline uint64_t s_poseEpoch = 0;
 };
