@@ -44,8 +44,25 @@ RenderBackend& RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) 
 
 void RenderSystem::Register(Camera* camera) { InsertByCreation(cameras_, camera); }
 void RenderSystem::Unregister(Camera* camera) { Remove(cameras_, camera); }
-void RenderSystem::Register(Renderer* renderer) { InsertByCreation(renderers_, renderer); }
-void RenderSystem::Unregister(Renderer* renderer) { Remove(renderers_, renderer); }
+void RenderSystem::Register(Renderer* renderer) {
+    ApplyRemovals();
+    InsertByCreation(renderers_, renderer);
+}
+// Queued: a level's pieces leave together at its flush, and one pass over the list takes
+// them all, where a search per renderer would cost the list's length each.
+void RenderSystem::Unregister(Renderer* renderer) { leaving_.push_back(renderer); }
+
+void RenderSystem::ApplyRemovals() const {
+    if (leaving_.empty()) return;
+    std::sort(leaving_.begin(), leaving_.end());
+    std::erase_if(renderers_, [this](Renderer* r) { return std::binary_search(leaving_.begin(), leaving_.end(), r); });
+    leaving_.clear();
+}
+
+const std::vector<Renderer*>& RenderSystem::renderers() const {
+    ApplyRemovals();
+    return renderers_;
+}
 void RenderSystem::Register(ParticleSystem* system) { InsertByCreation(particles_, system); }
 void RenderSystem::Unregister(ParticleSystem* system) { Remove(particles_, system); }
 
@@ -61,6 +78,7 @@ std::vector<Camera*> RenderSystem::CamerasByDepth() const {
 const std::vector<Renderer*>& RenderSystem::RenderersInDrawOrder() {
     // Objects destroyed this frame are still registered until the flush: leave them out.
     drawOrder_.clear();
+    ApplyRemovals();
     for (Renderer* r : renderers_) {
         if (r->IsAlive()) drawOrder_.push_back(r);
     }
@@ -109,6 +127,7 @@ void RenderSystem::StepParticles() {
 void RenderSystem::Shutdown() {
     cameras_.clear();
     renderers_.clear();
+    leaving_.clear();
     particles_.clear();
     drawOrder_.clear();
 }
