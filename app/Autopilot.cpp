@@ -35,6 +35,12 @@ constexpr float kSummonInterval = 0.5f;
 constexpr float kResultPause = 1.f;
 constexpr float kFightTakesHold = 1.f;  // seconds within which a tapped Fight shows the battle
 constexpr float kFoodAdAfter = 20.f;  // seconds into a battle at which the bot watches the food ad
+// The patience of the waits between steps and battles, in seconds of game time. A result waits
+// out a double-coins ad, which the services' screen bounds.
+constexpr float kScenePatience = 60.f;
+constexpr float kFightPatience = 60.f;
+constexpr float kResultPatience = content::drive::kServicesPatience + 60.f;
+constexpr float kReloadPatience = 60.f;
 
 AdsAdnetManager* Ads() {
     AdnetBridge* bridge = AdnetBridge::instance.Get();
@@ -61,12 +67,10 @@ void Autopilot::ReportConsent() {
     if (ads.initializeRequestedAt() < 0.0) return;
     consentReported_ = true;
     const sdk::ConsentService& consent = sdk::ConsentService::Get();
-    const auto& calls = sdk::SdkHost::Get().calls();
-    std::string form = "no form";
-    for (const std::string& c : calls) {
-        if (c == "consent.form accepted") form = "form accepted";
-        if (c == "consent.form declined") form = "form declined";
-    }
+    const sdk::SdkHost& host = sdk::SdkHost::Get();
+    const uint64_t accepted = host.LatestCall("consent.form accepted");
+    const uint64_t declined = host.LatestCall("consent.form declined");
+    const std::string form = accepted == declined ? "no form" : accepted > declined ? "form accepted" : "form declined";
     char line[160];
     std::snprintf(line, sizeof line, "consent · region %s · %s · ads start at %.1f s", consent.inEea() ? "EEA" : "other",
                   form.c_str(), ads.initializeRequestedAt());
@@ -104,24 +108,66 @@ AdTally Autopilot::Tally() const {
         t.interstitials = ads->interstitialsShown;
         t.appOpen = ads->appOpenShown;
     }
-    for (const sdk::EventRecord& e : sdk::SdkHost::Get().events()) {
-        ++t.events;
-        if (e.sent) ++t.sent;
-    }
+    t.events = static_cast<int>(sdk::SdkHost::Get().eventCount());
+    t.sent = static_cast<int>(sdk::SdkHost::Get().sentCount());
     return t;
+}
+
+bool Autopilot::GaveUp(const std::string& what, float since, float seconds) {
+    if (since < 0.f || eng::Time::time() - since <= seconds) return false;
+    problem_ = "stuck at " + what + " for " + std::to_string(static_cast<int>(seconds)) + " s";
+    finished_ = true;
+    return true;
 }
 
 void Autopilot::BeforeFrame() {
     if (finished_) return;
+    // The bot's own fault ends the run, named, rather than leaving it without a driver.
+    try {
+        Look();
+    } catch (const std::exception& e) {
+        problem_ = std::string("the bot failed: ") + e.what();
+        finished_ = true;
+    }
+}
+
+bool Autopilot::ClosingPrompt() {
+    if (!promptRunning_) {
+        if (!prompt_->Wanted()) return false;
+        promptRunning_ = true;
+        promptStart_ = eng::Time::time();
+    }
+    if (GaveUp(prompt_->name(), promptStart_, prompt_->patience())) return true;
+    if (!prompt_->Run()) return true;
+    promptRunning_ = false;
+    return false;
+}
+
+void Autopilot::Look() {
+    const float now = eng::Time::time();
     ReportConsent();
-    if (OnServicesScreen()) return;
+    if (OnServicesScreen()) {
+        if (servicesSince_ < 0.f) servicesSince_ = now;
+        GaveUp("the services' screen", servicesSince_, content::drive::kServicesPatience);
+        return;
+    }
+    servicesSince_ = -1.f;
     // Until the splash has handed over to "Main" there is nothing to look at.
-    if (eng::SceneManager::GetActiveScene().name() != content::kMainScene) return;
+    if (eng::SceneManager::GetActiveScene().name() != content::kMainScene) {
+        if (sceneSince_ < 0.f) sceneSince_ = now;
+        GaveUp("the scene \"Main\"", sceneSince_, kScenePatience);
+        return;
+    }
+    sceneSince_ = -1.f;
+    // After a result the report of the battle comes first: the prompt of the reloaded menu
+    // waits for the next look.
+    if (state_ != State::Reloading && ClosingPrompt()) return;
     switch (state_) {
         case State::Menu: InMenu(); break;
         case State::Battle: InBattle(); break;
         case State::Result: AtResult(); break;
         case State::Reloading:
+            if (GaveUp("the menu's reload after the result", reloadSince_, kReloadPatience)) break;
             // The collect button reloads "Main"; the old scene's objects are gone next frame.
             if (UIManager::Instance() != nullptr && ShownResult(*UIManager::Instance()) == nullptr) {
                 auto* data = PlayerPersistentData::Instance();
@@ -132,6 +178,7 @@ void Autopilot::BeforeFrame() {
                 if (static_cast<int>(reports_.size()) >= def_.battles) finished_ = true;
                 state_ = State::Menu;
                 step_ = 0;
+                reloadSince_ = -1.f;
             }
             break;
     }
@@ -148,11 +195,7 @@ bool Autopilot::MenuStepsDone() {
             stepRunning_ = true;
             stepStart_ = eng::Time::time();
         }
-        if (eng::Time::time() - stepStart_ > step.patience()) {
-            problem_ = std::string("stuck at ") + step.name() + " for " + std::to_string(static_cast<int>(step.patience())) + " s";
-            finished_ = true;
-            return false;
-        }
+        if (GaveUp(step.name(), stepStart_, step.patience())) return false;
         if (!step.Run()) return false;
         stepRunning_ = false;
         ++step_;
@@ -163,16 +206,24 @@ bool Autopilot::MenuStepsDone() {
 void Autopilot::InMenu() {
     auto* ui = UIManager::Instance();
     auto* data = PlayerPersistentData::Instance();
+    // Each step has its own patience; the wait for a Fight that starts a battle begins when the
+    // last is done, and a Fight that something swallowed is tapped again within it.
+    if (ui != nullptr && data != nullptr && !MenuStepsDone()) {
+        fightSince_ = -1.f;
+        return;
+    }
+    if (fightSince_ < 0.f) fightSince_ = eng::Time::time();
+    if (GaveUp("the battle screen's Fight", fightSince_, kFightPatience)) return;
     if (ui == nullptr || data == nullptr) return;
-    if (!MenuStepsDone()) return;
     UIScreen* battleScreen = ui->screen(Screens::Battle);
     if (battleScreen == nullptr || !battleScreen->gameObject().activeInHierarchy()) return;
     auto* pane = battleScreen->GetComponentInChildren<BattlePane>();
     if (pane == nullptr || !pane->fightBtn || !pane->fightBtn->activeInHierarchy()) return;
     if (!Tap(*pane->fightBtn)) return;
     current_ = {};
-    current_.timeline = data->TimeLine();
-    current_.stage = data->GetBattleinTimeLine();
+    // The battle as it was built: a stored value out of its range reads as the nearest sound one.
+    current_.timeline = data->TimeLineInRange();
+    current_.stage = data->StageInRange();
     current_.enemyBattle = LevelCount::Instance() != nullptr ? std::min(LevelCount::Instance()->curBattle, 6) : 1;
     coinsBefore_ = data->CurrentCoin();
     battleStart_ = eng::Time::time();
@@ -193,6 +244,7 @@ void Autopilot::InBattle() {
         current_.won = ShownResult(*ui) == ui->winPopup.Get();
         current_.seconds = now - battleStart_;
         resultSeen_ = now;
+        fightSince_ = -1.f;
         state_ = State::Result;
         return;
     }
@@ -247,6 +299,7 @@ void Autopilot::InBattle() {
 }
 
 void Autopilot::AtResult() {
+    if (GaveUp("the result popup", resultSeen_, kResultPatience)) return;
     auto* ui = UIManager::Instance();
     if (ui == nullptr) return;
     if (doubleAsk_ != AdAsk::None) {
@@ -256,6 +309,7 @@ void Autopilot::AtResult() {
         if (outcome == "watched") {
             // The popup has banked twice the coins and reloads "Main".
             state_ = State::Reloading;
+            reloadSince_ = eng::Time::time();
             return;
         }
     }
@@ -275,6 +329,7 @@ void Autopilot::AtResult() {
     }
     if (eng::GameObject* collect = FindChild(popup->gameObject(), "Collect"); collect != nullptr && Tap(*collect)) {
         state_ = State::Reloading;
+        reloadSince_ = eng::Time::time();
     }
 }
 

@@ -1,5 +1,9 @@
 #include "app/BotKit.h"
 
+#include <string>
+
+#include "content/drive/BotRoutine.h"
+#include "content/drive/Taps.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
@@ -65,7 +69,12 @@ eng::Routine WaitFor(std::function<bool()> done, float seconds, bool& ok) {
 
 eng::Routine ClearServices() {
     sdk::SdkOverlay& overlay = sdk::SdkOverlay::Get();
-    for (int frames = 0; overlay.panelShown() && frames < 60 * 120; frames += 3) {
+    const float since = eng::Time::time();
+    while (overlay.panelShown()) {
+        if (eng::Time::time() - since > content::drive::kServicesPatience) {
+            throw content::drive::GaveUp("stuck at the services' screen for " +
+                                         std::to_string(static_cast<int>(content::drive::kServicesPatience)) + " s");
+        }
         // A player who agrees, watches, and buys what it asked for.
         for (const char* answer : {"Consent", "Close", "Buy", "Cancel"}) {
             if (eng::GameObject* button = overlay.ButtonObject(answer)) {

@@ -32,7 +32,8 @@ bool Tap(eng::GameObject* obj);
 // Waits until `done` holds, at most `seconds` of game time; `ok` says which came first.
 [[nodiscard]] eng::Routine WaitFor(std::function<bool()> done, float seconds, bool& ok);
 // Answers the services' own screen while it shows (the consent form, an ad once it offers its
-// Close, the store's dialog): it lies over the game and takes every tap meant for it.
+// Close, the store's dialog): it lies over the game and takes every tap meant for it. A screen
+// that stays longer than kServicesPatience throws GaveUp, which stops the bot.
 [[nodiscard]] eng::Routine ClearServices();
 // A tap once the services' screen is out of the way; `ok` says whether it reached `obj`.
 [[nodiscard]] eng::Routine TapOn(eng::GameObject* obj, bool& ok);

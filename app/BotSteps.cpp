@@ -32,7 +32,8 @@ bool Shown(const eng::Ref<eng::GameObject>& obj) { return obj && obj->activeInHi
 
 // --- the rating prompt -----------------------------------------------------------------------
 
-// It opens by itself now and then; the bot waits for its close button and goes on.
+// It opens by itself now and then; the bot waits for its close button (shown 1.25 s after the
+// prompt opens) and goes on.
 class CloseRatingPrompt final : public BotStep {
 public:
     const char* name() const override { return "the rating prompt"; }
@@ -232,12 +233,13 @@ private:
 
 std::vector<std::unique_ptr<BotStep>> MenuSteps() {
     std::vector<std::unique_ptr<BotStep>> steps;
-    steps.push_back(std::make_unique<CloseRatingPrompt>());
     steps.push_back(std::make_unique<ClaimQuest>());
     steps.push_back(std::make_unique<Upgrade>());
     steps.push_back(CardsStep());
     steps.push_back(ZombieRushStep());
     return steps;
 }
+
+std::unique_ptr<BotStep> RatingPromptStep() { return std::make_unique<CloseRatingPrompt>(); }
 
 }  // namespace gorran

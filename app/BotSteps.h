@@ -19,9 +19,12 @@ public:
     [[nodiscard]] virtual float patience() const { return 60.f; }
 };
 
-// The menu steps in the order the bot takes them: the rating prompt closed, a done quest
-// claimed, the upgrades screen, the card screen, a Zombie Rush run. A new screen adds its step
-// here.
+// The menu steps in the order the bot takes them: a done quest claimed, the upgrades screen, the
+// card screen, a Zombie Rush run. A new screen adds its step here.
 [[nodiscard]] std::vector<std::unique_ptr<BotStep>> MenuSteps();
+// The rating prompt closed: it opens by itself when the menu starts, over whatever the bot is
+// doing (between battles, over a Fight just tapped), so the bot takes this step wherever it shows,
+// before anything else.
+[[nodiscard]] std::unique_ptr<BotStep> RatingPromptStep();
 
 }  // namespace gorran

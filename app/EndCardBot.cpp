@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/BotKit.h"
+#include "content/drive/BotRoutine.h"
 #include "content/scenes/EndCardScene.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Engine.h"
@@ -41,7 +42,12 @@ std::string DescribeLayout(const EndCardController& card) {
            Place(card._buttonRect.Get()) + " size " + std::to_string(cta);
 }
 
-void EndCardBot::Start() { StartRoutine(Watch()); }
+void EndCardBot::Start() {
+    StartRoutine(content::drive::Watched(Watch(), gameObject().name, [this](const std::string& why) {
+        if (problem_.empty()) problem_ = why;
+        finished_ = true;
+    }));
+}
 
 void EndCardBot::Print(const std::string& line) {
     transcript_.push_back(line);

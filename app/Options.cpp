@@ -3,12 +3,16 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
+
+#include <sys/stat.h>
 
 #include "engine/app/Application.h"
 #include "engine/app/FakeConnectivity.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/util/Random.h"
 #include "sdk/SdkHost.h"
 #include "sdk/SdkSettings.h"
@@ -36,7 +40,87 @@ Parsed ParseInt(std::string_view text, int& out) {
     }
 }
 
+namespace fs = std::filesystem;
+
+// Where a path leads when it names no file yet: absolute, with every symbolic link on the way
+// followed, the last one too (a dangling link names the file it would create).
+fs::path Resolved(const std::string& path) {
+    std::error_code ec;
+    fs::path p = fs::absolute(path, ec);
+    if (ec) p = path;
+    // The kernel's own bound on links followed in one lookup.
+    constexpr int kMostLinks = 40;
+    for (int hops = 0; hops < kMostLinks; ++hops) {
+        const fs::path parent = fs::weakly_canonical(p.parent_path(), ec);
+        p = (ec ? p.parent_path() : parent) / p.filename();
+        if (!fs::is_symlink(fs::symlink_status(p, ec))) break;
+        const fs::path target = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    return p.lexically_normal();
+}
+
+// What decides whether two paths are one file.
+struct Identity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    fs::path place;  // when it does not exist
+};
+
+Identity Identify(const std::string& path) {
+    Identity id;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        id.exists = true;
+        id.device = st.st_dev;
+        id.inode = st.st_ino;
+    } else {
+        id.place = Resolved(path);
+    }
+    return id;
+}
+
+bool SameFile(const Identity& a, const Identity& b) {
+    if (a.exists != b.exists) return false;
+    return a.exists ? a.device == b.device && a.inode == b.inode : a.place == b.place;
+}
+
 }  // namespace
+
+std::vector<RunFile> StoreFiles(const std::string& path) {
+    std::vector<RunFile> files;
+    // The store's companions sit beside the file that a link names, where SQLite puts them.
+    const std::string target = Resolved(path).string();
+    for (const char* suffix : eng::kPrefsFileSuffixes) {
+        const std::string s = suffix;
+        const std::string what = s.empty()     ? "the preference store"
+                                 : s == "-wal" ? "the preference store's WAL"
+                                 : s == "-shm" ? "the preference store's WAL index"
+                                               : "the preference store's journal";
+        files.push_back({what, path + suffix});
+        if (!s.empty()) files.push_back({what, target + suffix});
+    }
+    return files;
+}
+
+bool CheckOutputs(const std::vector<RunFile>& outputs, const std::vector<RunFile>& used) {
+    std::vector<std::pair<RunFile, Identity>> taken;
+    for (const RunFile& f : used) taken.emplace_back(f, Identify(f.path));
+    for (const RunFile& out : outputs) {
+        const Identity id = Identify(out.path);
+        for (const auto& [file, other] : taken) {
+            if (!SameFile(id, other)) continue;
+            const std::string also = file.path == out.path ? "" : " ('" + file.path + "')";
+            std::fprintf(stderr, "gorran: %s: '%s' is %s%s: nothing was written; name another file\n", out.what.c_str(),
+                         out.path.c_str(), file.what.c_str(), also.c_str());
+            return false;
+        }
+        taken.emplace_back(RunFile{"the " + out.what + " file", out.path}, id);
+    }
+    return true;
+}
 
 bool Reader::Next() {
     if (next_ >= argc_) return false;

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/ContentFolder.h"
 #include "engine/core/Object.h"
@@ -53,6 +54,20 @@ struct Common {
 bool ReadCommon(Reader& r, Common& c, bool& ok);
 // The checks across the common options; false (with the message printed) on a clash.
 bool CheckCommon(const Common& c);
+
+// A file the run writes, reads or keeps open, with what names it: the option ("--events") or
+// the role ("the preference store").
+struct RunFile {
+    std::string what;
+    std::string path;
+};
+// The files of the preference store at `path`: the database and its companions (its WAL, ...).
+[[nodiscard]] std::vector<RunFile> StoreFiles(const std::string& path);
+// Refuses an output that is the same file as one of `used` or as an output before it, however
+// either is spelt: the same file where it exists (device and inode, so hard and symbolic links
+// are seen through), else the same place once every link on the way is followed. Prints the
+// clash and returns false; nothing has been opened then, so nothing is written.
+[[nodiscard]] bool CheckOutputs(const std::vector<RunFile>& outputs, const std::vector<RunFile>& used);
 
 // Prints the help and ends the program when the option asks for it.
 void HelpIfAsked(const Reader& r, const char* help);

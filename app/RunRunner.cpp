@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/Options.h"
 #include "app/RunnerLevels.h"
@@ -34,7 +36,8 @@ const char* const kRunnerHelp = R"(options of runner:
                       real UI (holding the finger down and steering to coins and past
                       obstacles), buys the cheapest skin it can afford between levels, and
                       prints a line per level, then the stored slots
-  --date YYYY-MM-DD   the local date of the first visit (default today)
+  --date YYYY-MM-DD   the local date of the first visit (default today); the visits must end
+                      by 9999-12-31, the calendar's last date
   --seed S            seed of the random numbers (default 1)
   --prefs FILE        the preference store (default $XDG_DATA_HOME/gorran/prefs.sqlite3)
   --content DIR       the game's content folder (as for play)
@@ -54,6 +57,9 @@ the finish line wins the level.
 The tour's first visit claims the daily reward, spins the wheel, buys the cheapest skin it can
 afford and plays a run; the second only claims; each later visit opens one more menu in turn
 (achievements, rating, settings, super pack, spin, shop) and plays a run.
+
+Exit status: 0 when done, 1 on a problem at start or when the bot stops (a wait that outlasted
+its patience, or a failure of its routine; the message names it), 2 on a bad command line.
 )";
 
 namespace {
@@ -80,6 +86,25 @@ bool ReadDate(options::Reader& r, std::optional<eng::DateTime>& date) {
     return true;
 }
 
+// The visits fall on the first date and the days after it, each from 10:00 local time. A run
+// whose visits would pass the calendar's last day (9999-12-31) is refused at the start: no date
+// arithmetic of the run can then leave the calendar.
+bool VisitsFitTheCalendar(const Options& o) {
+    const eng::DateTime first = o.date ? o.date->Date() : eng::WallClock::LocalNow().Date();
+    const int visits = o.levels ? 1 : o.days;
+    try {
+        (void)eng::WallClock::ToUtc(first.AddHours(10));
+        (void)eng::WallClock::ToUtc(first.AddDays(visits - 1).AddHours(10));
+    } catch (const std::out_of_range&) {
+        char date[16];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d", first.Year(), first.Month(), first.Day());
+        std::fprintf(stderr, "gorran: %d visit%s from %s would pass 9999-12-31, the last date of the calendar\n", visits,
+                     visits == 1 ? "" : "s", date);
+        return false;
+    }
+    return true;
+}
+
 bool ParseOptions(int argc, char** argv, Options& o) {
     options::Reader r(argc, argv);
     while (r.Next()) {
@@ -103,7 +128,11 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         std::fprintf(stderr, "gorran: --levels and --days exclude each other (one bot at a time)\n");
         return false;
     }
-    return true;
+    if (!VisitsFitTheCalendar(o)) return false;
+    if (o.screenshot.empty()) return true;
+    std::vector<options::RunFile> used = options::StoreFiles(o.prefs.empty() ? eng::DefaultPrefsPath().string() : o.prefs);
+    if (!o.sdk.empty()) used.push_back({"the --sdk file", o.sdk});
+    return options::CheckOutputs({{"--screenshot", o.screenshot}}, used);
 }
 
 // The bot on an object of its own that survives its visits' scene loads.
@@ -127,8 +156,7 @@ RunnerTour& StartTour(const Options& o) {
 // simulated frames.
 RunnerLevels& StartLevels(const Options& o) {
     const eng::DateTime first = o.date ? *o.date : eng::WallClock::LocalNow().Date();
-    const eng::DateTime utc = eng::WallClock::ToUtc(first.Date().AddHours(10));
-    eng::WallClock::SetClockForTesting([utc] { return utc.AddSeconds(static_cast<double>(eng::Time::unscaledTime())); });
+    bot::StartWallClock(first.Date().AddHours(10));
     RunnerLevels& bot = StartBot<RunnerLevels>("RunnerLevels");
     bot.def.levels = o.levels.value_or(1);
     return bot;

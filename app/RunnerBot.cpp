@@ -1,10 +1,15 @@
 #include "app/RunnerBot.h"
 
+#include <algorithm>
+
 #include "app/BotKit.h"
+#include "content/drive/BotRoutine.h"
 #include "content/scenes/RunnerScene.h"
 #include "content/scenes/RunnerSceneParts.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/util/WallClock.h"
 #include "framework/save/PlayerProfile.h"
 #include "framework/shop/ShopUI.h"
 #include "framework/ui/UIController.h"
@@ -17,6 +22,15 @@ using namespace bot;
 using VosselCore::PlayerProfile;
 
 int bot::Coins() { return PlayerProfile::instance().Coin(); }
+
+void bot::StartWallClock(const eng::DateTime& local) {
+    const eng::DateTime utc = eng::WallClock::ToUtc(local);
+    const float start = eng::Time::unscaledTime();
+    const double left = (eng::DateTime::MaxValue() - utc).TotalSeconds();
+    eng::WallClock::SetClockForTesting([utc, start, left] {
+        return utc.AddSeconds(std::min(static_cast<double>(eng::Time::unscaledTime() - start), left));
+    });
+}
 
 Shop::ShopSkin_Item* bot::CheapestAffordable(Shop::ShopUI& menu, bool* anyLeft) {
     PlayerProfile& profile = PlayerProfile::instance();
@@ -31,6 +45,13 @@ Shop::ShopSkin_Item* bot::CheapestAffordable(Shop::ShopUI& menu, bool* anyLeft) 
         if (cheapest == nullptr || skin->coinPrice < dynamic_cast<Shop::SkinData*>(cheapest->info())->coinPrice) cheapest = cell;
     }
     return cheapest;
+}
+
+void RunnerBot::StartBot(eng::Routine body) {
+    StartRoutine(content::drive::Watched(std::move(body), gameObject().name, [this](const std::string& why) {
+        Fail(why);
+        finished_ = true;
+    }));
 }
 
 void RunnerBot::Print(const std::string& line) {

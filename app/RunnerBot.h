@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/routine/Routine.h"
+#include "engine/util/DateTime.h"
 #include "framework/ui/MenuName.h"
 
 namespace VosselCore::CasualGame::Shop {
@@ -39,6 +40,9 @@ protected:
         int day = 0;  // the calendar's day being claimed
     };
 
+    // Starts the bot's routine; an exception that ends it stops the bot with a line that names
+    // it, and the run ends.
+    void StartBot(eng::Routine body);
     void Print(const std::string& line);
     // The first problem is the one kept.
     void Fail(const std::string& why);
@@ -75,6 +79,9 @@ private:
 namespace bot {
 
 [[nodiscard]] int Coins();
+// Sets the wall clock to the local time `local` now, running on with the simulated frames; it
+// stops at the calendar's last millisecond rather than run past it.
+void StartWallClock(const eng::DateTime& local);
 // The shop's cheapest skin not owned yet that the coins pay for; null when there is none.
 // `anyLeft`, when given, says whether any skin is not owned yet.
 [[nodiscard]] VosselCore::CasualGame::Shop::ShopSkin_Item* CheapestAffordable(VosselCore::CasualGame::Shop::ShopUI& menu,

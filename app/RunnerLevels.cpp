@@ -15,7 +15,7 @@ using namespace VosselCore::CasualGame;
 using namespace bot;
 using VosselCore::PlayerProfile;
 
-void RunnerLevels::Start() { StartRoutine(Play()); }
+void RunnerLevels::Start() { StartBot(Play()); }
 
 eng::Routine RunnerLevels::Play() {
     co_await OpenRunner();

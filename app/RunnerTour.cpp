@@ -44,17 +44,10 @@ std::string DateText(const eng::DateTime& d) {
 
 }  // namespace
 
-void RunnerTour::Start() { StartRoutine(Tour()); }
+void RunnerTour::Start() { StartBot(Tour()); }
 
 void RunnerTour::SetDay(int day) {
-    const eng::DateTime local = def.firstDate.Date().AddDays(day - 1).AddHours(10);
-    const eng::DateTime utc = eng::WallClock::ToUtc(local);
-    visitStart_ = eng::Time::unscaledTime();
-    const float start = visitStart_;
-    // The visit's clock runs on with the simulated frames, from 10:00 of its date.
-    eng::WallClock::SetClockForTesting([utc, start] {
-        return utc.AddSeconds(static_cast<double>(eng::Time::unscaledTime() - start));
-    });
+    bot::StartWallClock(def.firstDate.Date().AddDays(day - 1).AddHours(10));
 }
 
 eng::Routine RunnerTour::Tour() {

@@ -41,7 +41,6 @@ private:
     void SetDay(int day);
 
     int runs_ = 0;
-    float visitStart_ = 0.f;
 };
 
 }  // namespace gorran

@@ -1,6 +1,5 @@
 // gorran: the game's command line.
 #include <chrono>
-#include <fstream>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "app/Autopilot.h"
 #include "app/ContentFolder.h"
+#include "app/EventsFile.h"
 #include "app/Options.h"
 #include "app/RunEndCard.h"
 #include "app/RunRunner.h"
@@ -32,6 +32,9 @@
 #endif
 
 namespace {
+
+// The exit status of a run whose --events file lost events to a write error.
+constexpr int kEventsLost = 5;
 
 // The most frames a walk to a screen may take (a minute of game time).
 constexpr int kScreenFrames = 3600;
@@ -74,8 +77,17 @@ network that is always online (nothing is sent out; the wall clock follows simul
 so a run repeats exactly for one seed. In the window the ads, the consent form and the
 purchase dialog show over the game; the banner runs along the bottom of the menu.
 
-Exit status: 0 when done, 1 on a problem at start, 2 on a bad command line, 4 when changes
-could not be saved to the preference store (the message names them).
+An output file (--events, --screenshot) may not be the preference store, one of its
+companions (its -wal, -shm or -journal), the --sdk file or the other output, by any name
+(a link, another spelling): the program refuses it before anything is written.
+
+Exit status: 0 when done, 1 on a problem at start, when the bot gives up (each of its waits
+has a patience in game time; the message names what it waited for) or when a screenshot
+could not be drawn or written (the message says why), 2 on a bad command line (an output
+that is another file of the run too), 4 when changes could not be saved to the preference
+store (the message names them), 5 when events could not be written to the --events file (a
+full disk, an I/O error: the message says from which frame on), even when changes were
+unsaved too.
 )";
 
 struct Options : gorran::options::Common {
@@ -108,7 +120,13 @@ bool ParseOptions(int argc, char** argv, Options& o) {
                      content::drive::RouteNames().c_str());
         return false;
     }
-    return true;
+    std::vector<gorran::options::RunFile> outputs;
+    if (!o.events.empty()) outputs.push_back({"--events", o.events});
+    if (!o.screenshot.empty()) outputs.push_back({"--screenshot", o.screenshot});
+    std::vector<gorran::options::RunFile> used =
+        gorran::options::StoreFiles(o.prefs.empty() ? eng::DefaultPrefsPath().string() : o.prefs);
+    if (!o.sdk.empty()) used.push_back({"the --sdk file", o.sdk});
+    return gorran::options::CheckOutputs(outputs, used);
 }
 
 void PrintProgress() {
@@ -175,6 +193,7 @@ int RunHeadless(eng::Engine& engine, const Options& o) {
 
 int SaveAtExit(eng::Engine& engine, int code);
 int PlayIn(eng::Engine& engine, const Options& o, const gorran::ContentFolder& content);
+int PlayOn(eng::Engine& engine, const Options& o);
 
 int Play(int argc, char** argv) {
     Options o;
@@ -216,28 +235,27 @@ int PlayIn(eng::Engine& engine, const Options& o, const gorran::ContentFolder& c
     eng::Debug::Log("Content from " + content.folder.string());
     gorran::options::SetUpGame(content, o.seed, o.sdk);
     sdk::SdkHost& services = sdk::SdkHost::Get();
-    std::ofstream events;
+    gorran::EventsFile events;
     if (!o.events.empty()) {
-        events.open(o.events, std::ios::binary | std::ios::trunc);
-        if (!events) {
-            std::fprintf(stderr, "gorran: --events: cannot write %s\n", o.events.c_str());
+        if (std::string why; !events.Open(o.events, why)) {
+            std::fprintf(stderr, "gorran: --events: %s\n", why.c_str());
             return 2;
         }
-        services.onEvent = [&events](const sdk::EventRecord& e) {
-            const eng::Json line = {{"frame", e.frame},
-                                    {"time", e.gameTime},
-                                    {"name", e.name},
-                                    {"parameters", e.parameters},
-                                    {"kind", e.sent ? "sent" : "logged"}};
-            events << eng::ToJsonText(line) << '\n';
-            events.flush();
-        };
+        services.onEvent = [&events](const sdk::EventRecord& e) { events.Write(e); };
     }
     // The file closes with this call; the engine, and its last events, outlive it.
     struct ForgetEvents {
         sdk::SdkHost& host;
         ~ForgetEvents() { host.onEvent = nullptr; }
     } forget{services};
+    const int code = PlayOn(engine, o);
+    services.onEvent = nullptr;
+    // Events lost to a write error fail the run, as unsaved changes of the store do.
+    if (!o.events.empty() && !events.Close() && code == 0) return kEventsLost;
+    return code;
+}
+
+int PlayOn(eng::Engine& engine, const Options& o) {
     content::RegisterContent();
     eng::SceneManager::LoadScene(content::kFirstScene);
 

@@ -78,8 +78,8 @@ void Base::Die() {
 void Base::SetInterface() {
     PlayerPersistentData* data = PlayerPersistentData::Instance();
     if (data == nullptr) return;
-    timeLine = ResourcePaths::VisualTimeline(data->TimeLine());
-    battle = faction == Faction::Red ? std::min(data->GetBattleEnemyinTimeLine(), 6) : data->GetBattleinTimeLine();
+    timeLine = ResourcePaths::VisualTimeline(data->TimeLineInRange());
+    battle = faction == Faction::Red ? std::min(data->EnemyBattleInRange(), 6) : data->StageInRange();
     const std::string skin = "Timeline_" + std::to_string(timeLine) + "_Battle_" + std::to_string(battle);
     eng::Debug::Log(skin);
     if (!anim) return;

@@ -28,7 +28,7 @@ void SetLayerRecursively(eng::GameObject& go, int layer) {
 
 int VisualTimeline() {
     PlayerPersistentData* data = PlayerPersistentData::Instance();
-    return ResourcePaths::VisualTimeline(data != nullptr ? data->TimeLine() : 1);
+    return ResourcePaths::VisualTimeline(data != nullptr ? data->TimeLineInRange() : 1);
 }
 
 void ShowHealthBar(const eng::Ref<Base>& base) {
@@ -53,7 +53,7 @@ void GameController::Start() {
 void GameController::LoadCurrentLevel(int battleEnemy) {
     const int t = VisualTimeline();
     PlayerPersistentData* data = PlayerPersistentData::Instance();
-    const int stage = data != nullptr ? data->GetBattleinTimeLine() : 1;
+    const int stage = data != nullptr ? data->StageInRange() : 1;
     if (battleEnemy >= 7) battleEnemy = 6;
     SetAllyBase(t, stage);
     SetEnemyBase(t, battleEnemy);
@@ -151,8 +151,8 @@ void GameController::LoadZombieMode(int level) {
 void GameController::SetNomralGame() {
     const int t = VisualTimeline();
     PlayerPersistentData* data = PlayerPersistentData::Instance();
-    SetAllyBase(t, data != nullptr ? data->GetBattleinTimeLine() : 1);
-    SetEnemyBase(t, std::min(data != nullptr ? data->GetBattleEnemyinTimeLine() : 1, 6));
+    SetAllyBase(t, data != nullptr ? data->StageInRange() : 1);
+    SetEnemyBase(t, std::min(data != nullptr ? data->EnemyBattleInRange() : 1, 6));
     if (BackgroundController* background = BackgroundController::Instance()) background->SetModeBG(GameMode::Battle);
 }
 
@@ -169,11 +169,15 @@ void GameController::WinGame() {
     PlayerPersistentData* data = PlayerPersistentData::Instance();
     if (count != nullptr && data != nullptr) {
         const int c = count->curBattle;
-        const int a = data->GetBattleEnemyinTimeLine();
+        const int stored = data->GetBattleEnemyinTimeLine();
+        const int a = data->EnemyBattleInRange();
         if (c < a) {
             count->curBattle = c + 1;  // a battle won before, replayed: nothing is stored
         } else {
             count->curBattle = a > 5 ? 6 : c + 1;
+            // A furthest battle stored below the first is mended by this win, which advances
+            // from the battle it was read as: else every win would leave it below the first.
+            if (stored != a) data->SetBattleEnemyinTimeLine(a);
             data->SetBattleEnemyinTimeLine();
         }
     }

@@ -4,5 +4,5 @@
 
 void LevelCount::Start() {
     eng::DontDestroyOnLoad(&gameObject());
-    if (PlayerPersistentData* data = PlayerPersistentData::Instance()) curBattle = data->GetBattleEnemyinTimeLine();
+    if (PlayerPersistentData* data = PlayerPersistentData::Instance()) curBattle = data->EnemyBattleInRange();
 }

@@ -240,6 +240,25 @@ void PlayerPersistentData::SetBattleEnemyinTimeLine() {
     SetEnemyBaseHealth(EnemyBaseHealthOf(next));
 }
 
+namespace {
+int InRange(int stored, int low, int high, const char* key) {
+    if (stored >= low && stored <= high) return stored;
+    const int sound = stored < low ? low : high;
+    eng::Debug::LogError(std::string("Stored \"") + key + "\" " + std::to_string(stored) + " is out of range: read as " +
+                         std::to_string(sound));
+    return sound;
+}
+constexpr int kNoLimit = std::numeric_limits<int>::max();
+}  // namespace
+
+int PlayerPersistentData::TimeLineInRange() const { return InRange(TimeLine(), 1, kNoLimit, "TimeLine"); }
+int PlayerPersistentData::StageInRange() const { return InRange(GetBattleinTimeLine(), 1, kStages, "BattleInTimeLine"); }
+int PlayerPersistentData::EnemyBattleInRange() const {
+    return InRange(GetBattleEnemyinTimeLine(), 1, kNoLimit, "BattleEnemyInTimeLine");
+}
+
+void PlayerPersistentData::SetBattleEnemyinTimeLine(int value) { PlayerPrefs::SetInt("BattleEnemyInTimeLine", value); }
+
 void PlayerPersistentData::ResetBattleEnemyinTimeLine() {
     PlayerPrefs::SetInt("BattleEnemyInTimeLine", 1);
     const int stage = GetBattleinTimeLine();

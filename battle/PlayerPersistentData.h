@@ -100,7 +100,16 @@ public:
     void SetBattleinTimeLine();                          // next stage; from stage 6, stage 1 of the next timeline
     [[nodiscard]] int GetBattleEnemyinTimeLine() const;  // furthest enemy battle, 1 to 7
     void SetBattleEnemyinTimeLine();                     // a new furthest battle was won
+    // Writes `value`: for a caller that read the battle out of range and mends it when it moves on.
+    void SetBattleEnemyinTimeLine(int value);
     void ResetBattleEnemyinTimeLine();                   // the enemy battles of a stage start again
+    // The progression as a battle or a menu is built from it. A stored value out of its range
+    // (an edited or damaged store) reads as the nearest sound one, with an error line naming the
+    // key; nothing is written back: the store stays as it was until the next evolution mends it.
+    [[nodiscard]] int TimeLineInRange() const;     // at least 1
+    [[nodiscard]] int StageInRange() const;        // 1 to kStages
+    [[nodiscard]] int EnemyBattleInRange() const;  // at least 1 (7 and up once battle 6 is won)
+    static constexpr int kStages = 6;
     [[nodiscard]] float AllyBaseHealth() const;
     void SetAllyBaseHealth(float value);
     [[nodiscard]] float EnemyBaseHealth() const;

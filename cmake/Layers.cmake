@@ -6,12 +6,13 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${GORRAN_LAYER_TA
 
 # Reads the table into GORRAN_LAYERS (the rows, bottom up), GORRAN_LAYER_<row> (what the row
 # may include) and GORRAN_LINKS_<row> (those and everything they stand on: what its link line
-# holds in the end), refusing a row that names anything but a row above it.
+# holds in the end), refusing a row that names anything but a row above it. A row may name a
+# single header (a test helper that reaches higher than its folder); it builds no library.
 function(_gorran_read_layers)
   file(STRINGS ${GORRAN_LAYER_TABLE} lines REGEX "^[a-z]")
   set(rows "")
   foreach(line IN LISTS lines)
-    if(NOT line MATCHES "^([a-z_/]+):(.*)$")
+    if(NOT line MATCHES "^([a-z][A-Za-z0-9_/.]*):(.*)$")
       message(FATAL_ERROR "${GORRAN_LAYER_TABLE}: cannot read the row \"${line}\" (folder: folders it may depend on)")
     endif()
     set(row ${CMAKE_MATCH_1})

@@ -32,7 +32,7 @@ int InGamePane::FoodForAd(float foodProduction) {
 void InGamePane::Start() {
     PlayerPersistentData* data = PlayerPersistentData::Instance();
     if (data == nullptr) return;
-    info = eng::Resources::Load<UnitInfo>(ResourcePaths::PlayerRoster(data->TimeLine(), data->GetBattleinTimeLine()));
+    info = eng::Resources::Load<UnitInfo>(ResourcePaths::PlayerRoster(data->TimeLineInRange(), data->StageInRange()));
     unitItems.clear();
     for (UnitItem* item : gameObject().GetComponentsInChildren<UnitItem>()) unitItems.emplace_back(item);
     if (!info) {

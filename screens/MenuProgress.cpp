@@ -11,37 +11,27 @@
 
 namespace {
 
-int Clamped(int stored, int low, int high, const char* key) {
-    if (stored >= low && stored <= high) return stored;
-    const int sound = stored < low ? low : high;
-    eng::Debug::LogError(std::string("Stored \"") + key + "\" " + std::to_string(stored) + " is out of range: read as " +
-                         std::to_string(sound));
-    return sound;
-}
-
 std::string Shown(float v) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
     return text;
 }
 
-constexpr int kNoLimit = std::numeric_limits<int>::max();
-
 }  // namespace
 
 int MenuProgress::Timeline() {
     const PlayerPersistentData* data = PlayerPersistentData::Instance();
-    return data != nullptr ? Clamped(data->TimeLine(), 1, kNoLimit, "TimeLine") : 1;
+    return data != nullptr ? data->TimeLineInRange() : 1;
 }
 
 int MenuProgress::Stage() {
     const PlayerPersistentData* data = PlayerPersistentData::Instance();
-    return data != nullptr ? Clamped(data->GetBattleinTimeLine(), 1, kStages, "BattleInTimeLine") : 1;
+    return data != nullptr ? data->StageInRange() : 1;
 }
 
 int MenuProgress::EnemyBattle() {
     const PlayerPersistentData* data = PlayerPersistentData::Instance();
-    return data != nullptr ? Clamped(data->GetBattleEnemyinTimeLine(), 1, kNoLimit, "BattleEnemyInTimeLine") : 1;
+    return data != nullptr ? data->EnemyBattleInRange() : 1;
 }
 
 float MenuProgress::SoundCost(float stored) {

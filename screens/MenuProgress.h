@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "battle/PlayerPersistentData.h"
 #include "engine/util/BigInteger.h"
 
 // The stored progress as the menus show it. A stored value out of its range (an edited or
@@ -8,7 +9,7 @@
 // written back: the store is repaired only by the player's next purchase or evolution.
 class MenuProgress {
 public:
-    static constexpr int kStages = 6;
+    static constexpr int kStages = PlayerPersistentData::kStages;
     static constexpr float kFirstCost = 8.f;  // every upgrade cost starts here and only grows
 
     // "TimeLine", at least 1.

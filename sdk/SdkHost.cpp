@@ -10,17 +10,12 @@ namespace sdk {
 
 void SdkHost::Configure(SdkSettings settings, uint32_t seed) {
     settings_ = std::move(settings);
-    // splitmix64 of the seed: distinct seeds give unrelated streams.
-    rng_ = 0x9E3779B97F4A7C15ull ^ (static_cast<uint64_t>(seed) * 0xBF58476D1CE4E5B9ull);
+    // Distinct seeds give unrelated streams; the mixing keeps the numbers the services have
+    // always drawn for a seed.
+    rng_ = eng::Rng::SplitMix64(0x9E3779B97F4A7C15ull ^ (static_cast<uint64_t>(seed) * 0xBF58476D1CE4E5B9ull));
 }
 
-double SdkHost::Chance() {
-    uint64_t z = (rng_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return static_cast<double>(z >> 11) * 0x1.0p-53;
-}
+double SdkHost::Chance() { return rng_.NextDouble(); }
 
 double SdkHost::now() const { return static_cast<double>(eng::Engine::Current().clock().realMicros) / 1e6; }
 
@@ -65,19 +60,32 @@ void SdkHost::EndFullScreen() {
 void SdkHost::RecordEvent(std::string name, nlohmann::json parameters, bool sent) {
     EventRecord r{eng::Time::frameCount(), static_cast<double>(eng::Engine::Current().clock().gameMicros) / 1e6,
                   std::move(name), std::move(parameters), sent};
-    events_.push_back(r);
+    ++eventCount_;
+    if (sent) ++sentCount_;
+    if (events_.size() == kEventsKept) events_.erase(events_.begin());
+    events_.push_back(std::move(r));
     if (onEvent) onEvent(events_.back());
 }
 
-void SdkHost::NoteCall(std::string call) {
-    calls_.push_back(std::move(call));
-    callFrames_.push_back(eng::Time::frameCount());
+void SdkHost::NoteCall(std::string_view call) {
+    auto at = calls_.find(call);
+    if (at == calls_.end()) at = calls_.emplace(std::string(call), CallTally{}).first;
+    ++at->second.count;
+    at->second.latest = ++callsNoted_;
 }
 
 int SdkHost::CountCalls(std::string_view prefix) const {
     int n = 0;
-    for (const std::string& c : calls_) n += c.rfind(prefix, 0) == 0;
+    // The texts that begin with `prefix` sort together, from the first one not below it.
+    for (auto at = calls_.lower_bound(prefix); at != calls_.end() && at->first.starts_with(prefix); ++at) {
+        n += at->second.count;
+    }
     return n;
+}
+
+uint64_t SdkHost::LatestCall(std::string_view call) const {
+    const auto at = calls_.find(call);
+    return at == calls_.end() ? 0 : at->second.latest;
 }
 
 void SdkHost::Shutdown() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/util/Random.h"
 #include "sdk/SdkSettings.h"
 
 namespace sdk {
@@ -50,17 +52,24 @@ public:
     [[nodiscard]] bool fullScreen() const { return fullScreenDepth_ > 0; }
 
     void RecordEvent(std::string name, nlohmann::json parameters, bool sent);
+    // The latest events, oldest first: at most kEventsKept, so that a long run does not grow
+    // with every battle. eventCount() and sentCount() count them all; onEvent sees each one.
+    static constexpr size_t kEventsKept = 64;
     [[nodiscard]] const std::vector<EventRecord>& events() const { return events_; }
+    [[nodiscard]] uint64_t eventCount() const { return eventCount_; }
+    [[nodiscard]] uint64_t sentCount() const { return sentCount_; }
     // Called with each new event as it happens (the app streams them to a file).
     std::function<void(const EventRecord&)> onEvent;
 
-    // The calls the game made into the services, in order ("ads.ShowRewarded <unit>", ...).
-    void NoteCall(std::string call);
-    [[nodiscard]] const std::vector<std::string>& calls() const { return calls_; }
-    // The frame of each call, in the same order.
-    [[nodiscard]] const std::vector<int>& callFrames() const { return callFrames_; }
+    // The calls the game made into the services ("ads.ShowRewarded <unit>", ...), kept as a
+    // tally by text so that a long run does not grow with every call: how many of each, and
+    // when the latest came (a number that grows with each call; 0 for a call never made).
+    void NoteCall(std::string_view call);
     // How many calls begin with `prefix`.
     [[nodiscard]] int CountCalls(std::string_view prefix) const;
+    [[nodiscard]] uint64_t LatestCall(std::string_view call) const;
+    // How many different texts the tally holds.
+    [[nodiscard]] size_t callTexts() const { return calls_.size(); }
 
     [[nodiscard]] double now() const;  // real seconds of the engine's clock
 
@@ -75,14 +84,20 @@ private:
         std::function<void()> fn;
     };
     SdkSettings settings_ = SdkSettings::Quiet();
-    uint64_t rng_ = 0x9E3779B97F4A7C15ull;
+    eng::Rng rng_ = eng::Rng::SplitMix64(0x9E3779B97F4A7C15ull);
     std::vector<Due> due_;
     uint64_t nextSeq_ = 0;
     int fullScreenDepth_ = 0;
     float savedTimeScale_ = 1.f;
     std::vector<EventRecord> events_;
-    std::vector<std::string> calls_;
-    std::vector<int> callFrames_;
+    uint64_t eventCount_ = 0;
+    uint64_t sentCount_ = 0;
+    struct CallTally {
+        int count = 0;
+        uint64_t latest = 0;
+    };
+    std::map<std::string, CallTally, std::less<>> calls_;
+    uint64_t callsNoted_ = 0;
 };
 
 }  // namespace sdk

@@ -231,25 +231,41 @@ void RouteWalker::Fail(std::string why) {
     state_ = State::Failed;
 }
 
-bool RouteWalker::Impatient() {
+bool RouteWalker::Impatient(float seconds) {
     const float now = eng::Time::time();
     if (since_ < 0.f) since_ = now;
-    return now - since_ > patience_;
+    return now - since_ > seconds;
 }
 
 void RouteWalker::BeforeFrame() {
     if (done()) return;
-    if (AnswerServicesScreen()) return;
-    if (eng::SceneManager::GetActiveScene().name() != kMainScene || Ui() == nullptr) return;
+    if (AnswerServicesScreen()) {
+        const float now = eng::Time::time();
+        if (servicesSince_ < 0.f) servicesSince_ = now;
+        if (now - servicesSince_ > kServicesPatience) {
+            Fail("the services' screen stayed for " + std::to_string(static_cast<int>(kServicesPatience)) + " s");
+        }
+        return;
+    }
+    servicesSince_ = -1.f;
+    const bool menu = eng::SceneManager::GetActiveScene().name() == kMainScene && Ui() != nullptr;
+    if (!menu) {
+        if (state_ == State::Starting && Impatient(kMenuPatience)) Fail("the menu did not open");
+        return;
+    }
     switch (state_) {
         case State::Starting: {
             // The menu opens on the battle screen, now and then with the rating prompt over it;
             // its bar takes its locks off at its first frame.
             MenuPane_GridEvent* bar = Ui()->mainMenu.Get();
-            if (bar == nullptr || !bar->gameObject().activeInHierarchy() || ++settle_ < kStartFrames) return;
+            if (bar == nullptr || !bar->gameObject().activeInHierarchy() || ++settle_ < kStartFrames) {
+                if (Impatient(kMenuPatience)) Fail("the menu did not open");
+                return;
+            }
             if (ScreenOpen(Screens::RateUs)) {
                 auto* rate = ScreenObject(Screens::RateUs)->GetComponent<RateUs>();
                 if (rate != nullptr && Shown(rate->backBtn.Get()) != nullptr) Tap(*rate->backBtn);
+                if (Impatient(kMenuPatience)) Fail("the rating prompt did not close");
                 return;
             }
             state_ = State::Walking;

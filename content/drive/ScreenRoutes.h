@@ -34,10 +34,13 @@ struct ScreenRoute {
 // Walks a route, one look (and at most one tap) before each frame. On the way it answers the
 // services' screen and closes the rating prompt that opens by itself. A control that does not
 // show, or is covered, for `patience` seconds of game time stops the walk; a lock stops it at
-// once. Once there it lets the screen settle for a few frames.
+// once. So do a menu that does not open within kMenuPatience, a rating prompt that does not
+// close within it, and a services' screen that stays longer than kServicesPatience. Once there
+// it lets the screen settle for a few frames.
 class RouteWalker {
 public:
     explicit RouteWalker(const ScreenRoute& route, float patience = 10.f);
+    static constexpr float kMenuPatience = 60.f;
 
     void BeforeFrame();
     [[nodiscard]] bool arrived() const { return state_ == State::Arrived; }
@@ -49,13 +52,15 @@ public:
 private:
     enum class State { Starting, Walking, Tapped, Settling, Arrived, Failed };
     void Fail(std::string why);
-    bool Impatient();
+    bool Impatient() { return Impatient(patience_); }
+    bool Impatient(float seconds);
 
     const ScreenRoute& route_;
     float patience_;
     State state_ = State::Starting;
     size_t step_ = 0;
-    float since_ = -1.f;  // game time at which the current wait began
+    float since_ = -1.f;          // game time at which the current wait began
+    float servicesSince_ = -1.f;  // game time at which the services' screen showed
     int settle_ = 0;
     std::string problem_;
 };

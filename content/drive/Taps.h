@@ -25,5 +25,8 @@ bool Tap(eng::GameObject& obj);
 // while it shows, this answers it (Consent, Close, Cancel, in that order of preference) and is
 // true, also while an ad offers no answer yet.
 bool AnswerServicesScreen();
+// Seconds of game time a bot waits for the services' screen to go: it outlasts the longest ad
+// the settings accept, with its Close.
+inline constexpr float kServicesPatience = 300.f;
 
 }  // namespace content::drive

@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/util/Random.h"
 #include "framework/save/PlayerProfile.h"
 #include "game/AssetJson.h"
 #include "runner/core/BobAndSpin.h"
@@ -26,25 +27,18 @@ namespace {
 using eng::Vector3;
 using ui::Rgb;
 
-// The level's own random stream (splitmix64): seeded by the level's number alone, the same on
-// every machine, and apart from the game's shared stream, which the menus draw from.
-class LevelRandom {
-public:
-    explicit LevelRandom(int level) : state_(0x9E3779B97F4A7C15ull * static_cast<uint64_t>(level + 1)) {}
-    uint64_t Next() {
-        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    // In [0, 1).
-    float Unit() { return static_cast<float>(Next() >> 40) / static_cast<float>(1ull << 24); }
-    // In [lo, hi].
-    int Between(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1)); }
-
-private:
-    uint64_t state_;
-};
+// The level's own random stream: seeded by the level's number alone, the same on every machine,
+// and apart from the game's shared stream, which the menus draw from. A level's layout follows
+// from these exact draws, so the generator and the two mappings below stay as they are.
+eng::Rng LevelRandom(int level) {
+    return eng::Rng::SplitMix64(0x9E3779B97F4A7C15ull * static_cast<uint64_t>(level + 1));
+}
+// In [0, 1).
+float Fraction(eng::Rng& rng) { return static_cast<float>(rng.NextULong() >> 40) / static_cast<float>(1ull << 24); }
+// In [lo, hi].
+int Between(eng::Rng& rng, int lo, int hi) {
+    return lo + static_cast<int>(rng.NextULong() % static_cast<uint64_t>(hi - lo + 1));
+}
 
 // Speed-up gates stop once the level has offered this much: a runner past ~34 units a second
 // is no fun to steer, and the triggers' depth follows the top speed.
@@ -83,7 +77,7 @@ LevelPlan PlanLevel(int level, const LevelDesign& d) {
     const float gateEvery = std::max(d.gateEvery + d.gateEveryPerLevel * steps, d.minGateEvery);
     const float gap = std::max(d.gapAfterObstacle + d.gapAfterObstaclePerLevel * steps, d.minGapAfterObstacle);
 
-    LevelRandom rng(level);
+    eng::Rng rng = LevelRandom(level);
     float speedUps = 0.f, sizeUps = 0.f;
     constexpr int kNoLane = 2;
     // Track a grown player needs to go from one side of the track to the other.
@@ -102,15 +96,15 @@ LevelPlan PlanLevel(int level, const LevelDesign& d) {
     std::vector<Row> rows;
     while (z < end) {
         if (z >= nextGate) {
-            const bool speed = (rng.Unit() < 0.6f || sizeUps >= kSizeUpBudget) && speedUps < kSpeedUpBudget;
-            const bool goodLeft = rng.Unit() < 0.5f;
+            const bool speed = (Fraction(rng) < 0.6f || sizeUps >= kSizeUpBudget) && speedUps < kSpeedUpBudget;
+            const bool goodLeft = Fraction(rng) < 0.5f;
             float good, bad;
             if (speed) {
-                good = std::min(static_cast<float>(rng.Between(2, 4)), kSpeedUpBudget - speedUps);
-                bad = -static_cast<float>(rng.Between(2, 3));
+                good = std::min(static_cast<float>(Between(rng, 2, 4)), kSpeedUpBudget - speedUps);
+                bad = -static_cast<float>(Between(rng, 2, 3));
                 speedUps += good;
             } else {
-                good = std::min(rng.Unit() < 0.5f ? 0.3f : 0.5f, kSizeUpBudget - sizeUps);
+                good = std::min(Fraction(rng) < 0.5f ? 0.3f : 0.5f, kSizeUpBudget - sizeUps);
                 bad = -0.3f;
                 sizeUps += good;
             }
@@ -121,19 +115,19 @@ LevelPlan PlanLevel(int level, const LevelDesign& d) {
             nextGate = z + gateEvery;
             continue;
         }
-        if (rng.Unit() < obstacleChance) {
+        if (Fraction(rng) < obstacleChance) {
             // A row close behind a row that left one lane open keeps that lane open: a grown
             // player could not cross the whole track between the two.
             const bool close = keepOpen != kNoLane && z - lastRow < kCrossing;
-            if (level >= d.doubleObstacleFromLevel && rng.Unit() < 0.5f) {
-                const int open = close ? keepOpen : rng.Between(-1, 1);
+            if (level >= d.doubleObstacleFromLevel && Fraction(rng) < 0.5f) {
+                const int open = close ? keepOpen : Between(rng, -1, 1);
                 for (int lane = -1; lane <= 1; ++lane) {
                     if (lane != open)
                         plan.pieces.push_back({PieceKind::Obstacle, static_cast<float>(lane) * Track::kLaneSpacing, z, 0.f, lane});
                 }
                 keepOpen = open;
             } else {
-                int lane = rng.Between(-1, 1);
+                int lane = Between(rng, -1, 1);
                 if (close && lane == keepOpen) lane = lane == 1 ? -1 : lane + 1;
                 plan.pieces.push_back({PieceKind::Obstacle, static_cast<float>(lane) * Track::kLaneSpacing, z, 0.f, lane});
                 keepOpen = kNoLane;
@@ -142,8 +136,8 @@ LevelPlan PlanLevel(int level, const LevelDesign& d) {
             z += gap;
             continue;
         }
-        const int count = rng.Between(d.minCoinsInRow, d.maxCoinsInRow);
-        const int lane = rng.Between(-1, 1);
+        const int count = Between(rng, d.minCoinsInRow, d.maxCoinsInRow);
+        const int lane = Between(rng, -1, 1);
         rows.push_back({plan.pieces.size(), count});
         for (int i = 0; i < count; ++i) plan.pieces.push_back({PieceKind::Coin, static_cast<float>(lane) * 0.95f, z, 0.f, lane});
         z += Track::kCoinSpacing * static_cast<float>(count) + 3.f;

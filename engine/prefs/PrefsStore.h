@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -112,6 +113,11 @@ std::unique_ptr<PrefsStore> OpenPrefsFile(const std::filesystem::path& path);
 // user asked to keep must not silently go elsewhere. A damaged store of this game is still moved
 // aside and replaced, as it would be by default.
 std::unique_ptr<PrefsStore> OpenNamedPrefsFile(const std::filesystem::path& path, std::string& error);
+
+// The files of a store at a path, as suffixes of its name, the database itself first: its WAL,
+// the WAL's shared-memory index and a rollback journal. They move aside together, and nothing
+// else of the program may write over any of them.
+inline constexpr std::array<const char*, 4> kPrefsFileSuffixes = {"", "-wal", "-shm", "-journal"};
 
 // Where the game keeps its store unless told otherwise: $XDG_DATA_HOME/gorran/prefs.sqlite3.
 std::filesystem::path DefaultPrefsPath();

@@ -21,7 +21,9 @@
 // Ownership: the file carries this game's application id in its header. A database without it
 // is taken only when it is empty or holds nothing but a prefs table of this shape (a store
 // written before the id was set); any other database belongs to another program and is never
-// written: not even its journal mode is changed. A WAL file found beside a store of ours that
+// written: not even its journal mode is changed. A new store gets its id and its table in one
+// transaction, and a file with our id and nothing else (what a first start of an earlier build
+// could leave when it stopped between the two) is taken as a store being created. A WAL file found beside a store of ours that
 // turns it into something else is another database's WAL: it is moved aside, not replayed.
 //
 // A write the medium refuses (full disk, I/O error) is not lost: the key stays pending, and the
@@ -48,6 +50,7 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -400,13 +403,16 @@ private:
         if (auto e = Exec("PRAGMA application_id", &id)) return Classify(*e);
         if (auto e = Exec("SELECT count(*) FROM sqlite_schema", &objects)) return Classify(*e);
         if (auto e = Exec(kShape, &shape)) return Classify(*e);
+        // A file with our id (or none) and nothing in it is a store of ours whose first start
+        // did not finish: an earlier build set the id before it created the table.
         const bool empty = objects == "0";
         const bool ourShape = shape == "1";
-        if (id != std::to_string(kApplicationId)) {
+        const bool ours = id == std::to_string(kApplicationId);
+        if (!ours) {
             const bool legacy = id == "0" && objects == "1" && ourShape;
             if (id != "0") return Classify(OpenError{Failure::kForeign, "application id " + Hex(std::stoi(id)) + ", not this game's"});
             if (!empty && !legacy) return Classify(OpenError{Failure::kForeign, "a database with other tables"});
-        } else if (!ourShape) {
+        } else if (!empty && !ourShape) {
             return Classify(OpenError{Failure::kCorrupt, "unexpected schema: no prefs table of this game's shape"});
         }
         const bool existing = !empty;
@@ -420,12 +426,21 @@ private:
         if (auto e = Exec("PRAGMA journal_mode=WAL", &mode)) return e;
         if (mode != "wal") return OpenError{Failure::kUnusable, "cannot use a WAL journal (journal mode " + mode + ")"};
         if (auto e = Exec("PRAGMA synchronous=NORMAL")) return e;
-        if (id != std::to_string(kApplicationId)) {
-            if (auto e = Exec(("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str())) return e;
-        }
+        const std::string markOurs = "PRAGMA application_id=" + std::to_string(kApplicationId);
         if (!existing) {
-            if (auto e = Exec(kSchema)) return e;
-            if (auto e = PrepareAll()) return e;
+            // The id and the table in one commit: a first start stopped at any write leaves
+            // both or neither, and either way a file the next start takes.
+            if (auto e = Exec(kBegin)) return e;
+            std::optional<OpenError> e = Exec(markOurs.c_str());
+            if (!e) e = Exec(kSchema);
+            if (!e) e = Exec(kCommit);
+            if (e) {
+                if (sqlite3_get_autocommit(raw) == 0) RunSql(kRollback);
+                return e;
+            }
+            if (auto e2 = PrepareAll()) return e2;
+        } else if (!ours) {
+            if (auto e = Exec(markOurs.c_str())) return e;
         }
 
         sqlite3_stmt* row = select_.get();
@@ -607,7 +622,7 @@ std::string UtcStamp() {
 // Moves the file and its companions (those of `suffixes`) to `<file>.<label>-<timestamp>` (then
 // -wal, -shm, ...), so that a moved database still opens with its own WAL. Returns the new
 // name, or "" with `error` set. Nothing is deleted.
-std::string MoveAside(const std::string& base, std::string_view label, std::initializer_list<const char*> suffixes,
+std::string MoveAside(const std::string& base, std::string_view label, std::span<const char* const> suffixes,
                       std::string& error) {
     const std::string stamp = base + "." + std::string(label) + "-" + UtcStamp();
     std::string target = stamp;
@@ -660,7 +675,8 @@ std::unique_ptr<PrefsStore> Open(const fs::path& given, bool named, std::string&
     if (!store && error.failure == Failure::kForeignWal) {
         // Our data is in the file itself: the WAL goes aside, unreplayed, and the file opens as it is.
         std::string moveError;
-        const std::string moved = MoveAside(path.string() + "-wal", "foreign", {""}, moveError);
+        constexpr const char* kAlone[] = {""};
+        const std::string moved = MoveAside(path.string() + "-wal", "foreign", kAlone, moveError);
         if (moved.empty()) return refuse(where + " has another database's WAL beside it (" + error.reason + ") and " + moveError);
         Debug::LogError(where + " has another database's WAL beside it (" + error.reason + "); moved it to \"" + moved +
                         "\" without replaying it");
@@ -679,7 +695,7 @@ std::unique_ptr<PrefsStore> Open(const fs::path& given, bool named, std::string&
 
     const bool foreign = error.failure == Failure::kForeign;
     std::string moveError;
-    const std::string moved = MoveAside(path.string(), foreign ? "foreign" : "corrupt", {"", "-wal", "-shm", "-journal"}, moveError);
+    const std::string moved = MoveAside(path.string(), foreign ? "foreign" : "corrupt", kPrefsFileSuffixes, moveError);
     const std::string what = foreign ? " is another program's database (" : " is unreadable (";
     if (moved.empty()) return refuse(where + what + error.reason + ") and " + moveError);
     const std::string line = where + what + error.reason + "); moved it to \"" + moved + "\"";

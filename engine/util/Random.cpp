@@ -10,7 +10,7 @@ namespace {
 
 uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 
-uint64_t SplitMix64(uint64_t& state) {
+uint64_t NextSplitMix(uint64_t& state) {
     uint64_t z = (state += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
@@ -19,12 +19,21 @@ uint64_t SplitMix64(uint64_t& state) {
 
 }  // namespace
 
+Rng Rng::SplitMix64(uint64_t state) {
+    Rng rng;
+    rng.splitMix_ = true;
+    rng.mix_ = state;
+    return rng;
+}
+
 void Rng::InitState(int seed) {
+    splitMix_ = false;
+    mix_ = 0;
     // SplitMix64 spreads any seed, 0 included, over the whole state. xoshiro must never start
     // all zero: a and b come from two distinct counters through a bijection, so at most one
     // of them is zero.
     uint64_t sm = static_cast<uint32_t>(seed);
-    uint64_t a = SplitMix64(sm), b = SplitMix64(sm);
+    uint64_t a = NextSplitMix(sm), b = NextSplitMix(sm);
     s_[0] = static_cast<uint32_t>(a);
     s_[1] = static_cast<uint32_t>(a >> 32);
     s_[2] = static_cast<uint32_t>(b);
@@ -32,6 +41,7 @@ void Rng::InitState(int seed) {
 }
 
 uint32_t Rng::NextUInt() {
+    if (splitMix_) return static_cast<uint32_t>(NextSplitMix(mix_) >> 32);
     const uint32_t result = Rotl(s_[1] * 5, 7) * 9;
     const uint32_t t = s_[1] << 9;
     s_[2] ^= s_[0];
@@ -42,6 +52,14 @@ uint32_t Rng::NextUInt() {
     s_[3] = Rotl(s_[3], 11);
     return result;
 }
+
+uint64_t Rng::NextULong() {
+    if (splitMix_) return NextSplitMix(mix_);
+    const uint64_t high = NextUInt();
+    return (high << 32) | NextUInt();
+}
+
+double Rng::NextDouble() { return static_cast<double>(NextULong() >> 11) * 0x1.0p-53; }
 
 int Rng::Range(int min, int max) {
     if (max <= min) return min;

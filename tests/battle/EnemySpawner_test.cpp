@@ -43,22 +43,6 @@ protected:
         return events;
     }
     std::string Toast() const { return ui().notification->messageText->text(); }
-
-    // When a chain of waits started at `start` ends, by the engine's rule: a wait of w ends on
-    // the first frame whose clock has reached the time it began plus w.
-    static std::vector<int64_t> Expected(int64_t start, const std::vector<float>& waits) {
-        constexpr int64_t kFrameMicros = 16667;
-        std::vector<int64_t> out;
-        int64_t t = start;
-        for (float w : waits) {
-            const int64_t deadline = t + std::llround(static_cast<double>(w) * 1e6);
-            while (t < deadline) t += kFrameMicros;
-            // A zero wait still ends in the next frame.
-            if (w <= 0.f) t += kFrameMicros;
-            out.push_back(t);
-        }
-        return out;
-    }
 };
 
 TEST_F(WavesTest, ToastsAndSpawnsComeOnTheFramesTheirWaitsEnd) {
@@ -80,17 +64,21 @@ TEST_F(WavesTest, ToastsAndSpawnsComeOnTheFramesTheirWaitsEnd) {
     game().RunGame(GameMode::Battle, 1);
     const std::vector<Event> events = RunAndRecord(300);
 
-    // wave 1 waits 1 s, its first sub-wave 0.5 s, 0.1 s after each spawn; the second sub-wave
-    // 0.25 s; wave 2 waits 2 s, its sub-wave 0 s.
-    const std::vector<int64_t> at = Expected(start, {1.f, 0.5f, 0.1f, 0.1f, 0.1f, 0.25f, 0.1f, 2.f, 0.f});
-    ASSERT_EQ(events.size(), 7u);
+    // The frame of 1/60 s (16667 us of game time) after the start on which each comes: a wait
+    // ends on the first frame whose clock has reached the time it began plus the wait.
+    // Wave 1 waits 1 s (frame 60 is the first at 1 s), its first sub-wave 0.5 s (frame 90),
+    // 0.1 s after each spawn (96, 102, and 108 after the last); the second sub-wave 0.25 s
+    // (123; 129 after its spawn); wave 2 waits 2 s (249) and its sub-wave 0 s, which still
+    // ends in the next frame (250).
+    constexpr int64_t kFrameMicros = 16667;
     const std::vector<std::pair<std::string, int64_t>> expected = {
-        {"Wave 1", at[0]}, {"Grunt", at[1]}, {"Grunt", at[2]}, {"Zombie", at[3]},
-        {"Grunt", at[5]},  {"Wave 2", at[7]}, {"Zombie", at[8]},
+        {"Wave 1", 60}, {"Grunt", 90}, {"Grunt", 96}, {"Zombie", 102},
+        {"Grunt", 123}, {"Wave 2", 249}, {"Zombie", 250},
     };
+    ASSERT_EQ(events.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(events[i].what, expected[i].first) << i;
-        EXPECT_EQ(events[i].micros, expected[i].second) << events[i].what << " #" << i;
+        EXPECT_EQ(events[i].micros, start + expected[i].second * kFrameMicros) << events[i].what << " #" << i;
     }
     // The first toast comes on the 60th frame: 60 x 16667 us is the first to reach 1 s.
     EXPECT_EQ(events[0].micros - start, 60 * 16667);

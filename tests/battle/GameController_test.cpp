@@ -250,6 +250,89 @@ TEST_F(VerdictTest, TheResultPopupOpensThreeSecondsAfterTheBaseFalls) {
     EXPECT_TRUE(losePopup().gameObject().activeSelf());
 }
 
+// --- a stored progression out of its range ---------------------------------------------------
+
+// A damaged store names a stage, a battle or a timeline that has no base, roster or level: the
+// battle is built from the nearest sound value, with an error line naming the key, the store is
+// left as it was, and the battle can be won and lost as any other.
+struct OutOfRangeCase {
+    const char* key;
+    int stored;
+    int sound;           // what it reads as
+    const char* ally;    // the player's base template built
+    const char* enemy;   // the enemy base template built
+    const char* level;   // the level loaded
+};
+
+class OutOfRangeTest : public ContentWorld, public ::testing::WithParamInterface<OutOfRangeCase> {
+protected:
+    void StartBattle() {
+        PlayerPrefs::SetInt(GetParam().key, GetParam().stored);
+        LoadMain();
+        game().LoadCurrentLevel(count().curBattle);
+        game().RunGame(GameMode::Battle, 1);
+    }
+};
+
+TEST_P(OutOfRangeTest, TheBattleIsBuiltFromTheNearestSoundValue) {
+    const OutOfRangeCase& c = GetParam();
+    StartBattle();
+    ASSERT_TRUE(game().playerBase);
+    ASSERT_TRUE(game().enemyBase);
+    EXPECT_EQ(playerBase().gameObject().templateName(), c.ally);
+    EXPECT_EQ(enemyBase().gameObject().templateName(), c.enemy);
+    EXPECT_EQ(game().curLevel, eng::Resources::Load<EnemySpawner>(c.level));
+    EXPECT_TRUE(Logged(eng::LogLevel::Error, "Stored \"" + std::string(c.key) + "\" " + std::to_string(c.stored) +
+                                                " is out of range: read as " + std::to_string(c.sound)));
+    EXPECT_FALSE(Logged(eng::LogLevel::Error, "Instantiate: no template named"));
+    EXPECT_EQ(PlayerPrefs::GetInt(c.key, 1), c.stored) << "nothing is written back";
+}
+
+// The victory advances the furthest battle from the battle played, mending one stored below the
+// first; a stage or a timeline out of range stays as it was until an evolution.
+TEST_P(OutOfRangeTest, TheBattleEndsInAVictory) {
+    const OutOfRangeCase& c = GetParam();
+    StartBattle();
+    ASSERT_TRUE(game().enemyBase);
+    enemyBase().TakenDamage(1e6f);
+    RunFor(3.5f);
+    EXPECT_TRUE(winPopup().shown());
+    EXPECT_EQ(data().GetBattleEnemyinTimeLine(), 2);
+    EXPECT_EQ(data().EnemyBaseHealth(), 1500.f);
+    EXPECT_EQ(count().curBattle, 2);
+    if (std::string(c.key) != "BattleEnemyInTimeLine") {
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key, 1), c.stored);
+    }
+}
+
+TEST_P(OutOfRangeTest, TheBattleEndsInADefeat) {
+    StartBattle();
+    ASSERT_TRUE(game().playerBase);
+    playerBase().TakenDamage(1e6f);
+    RunFor(3.5f);
+    EXPECT_TRUE(losePopup().shown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OutOfRangeTest,
+    ::testing::Values(
+        OutOfRangeCase{"BattleInTimeLine", 0, 1, "Base/Timeline1Battle1", "Base/Timeline1Battle1", "Levels/Timeline_1_Battle_1"},
+        OutOfRangeCase{"BattleInTimeLine", -7, 1, "Base/Timeline1Battle1", "Base/Timeline1Battle1", "Levels/Timeline_1_Battle_1"},
+        OutOfRangeCase{"BattleInTimeLine", 1000, 6, "Base/Timeline1Battle6", "Base/Timeline1Battle1", "Levels/Timeline_1_Battle_1"},
+        OutOfRangeCase{"BattleInTimeLine", INT_MAX, 6, "Base/Timeline1Battle6", "Base/Timeline1Battle1",
+                       "Levels/Timeline_1_Battle_1"},
+        OutOfRangeCase{"BattleEnemyInTimeLine", 0, 1, "Base/Timeline1Battle1", "Base/Timeline1Battle1",
+                       "Levels/Timeline_1_Battle_1"},
+        OutOfRangeCase{"BattleEnemyInTimeLine", -7, 1, "Base/Timeline1Battle1", "Base/Timeline1Battle1",
+                       "Levels/Timeline_1_Battle_1"},
+        OutOfRangeCase{"TimeLine", -7, 1, "Base/Timeline1Battle1", "Base/Timeline1Battle1", "Levels/Timeline_1_Battle_1"}),
+    [](const auto& info) {
+        return std::string(info.param.key == std::string("TimeLine") ? "TimeLine"
+                           : info.param.key == std::string("BattleInTimeLine") ? "Stage"
+                                                                               : "EnemyBattle") +
+               eng::test::NumberName(info.param.stored);
+    });
+
 TEST_F(GameControllerTest, ShowInterstitialAdOnlyLogs) {
     LoadMain();
     game().ShowInterstitialAd();

@@ -156,4 +156,31 @@ TEST_F(RunnerTour, BadOptionsAreRefusedWithAReason) {
     }
 }
 
+// The visits fall on consecutive dates: a run whose visits would pass the calendar's last date
+// is refused before it starts (once, it played a day and then spun at 100% CPU after the date
+// arithmetic failed in the bot's routine), and one that ends on that date plays to its end.
+TEST_F(RunnerTour, VisitsMustEndByTheCalendarsLastDate) {
+    struct Case {
+        const char* args;
+        bool refused;
+    };
+    for (const Case& c : {Case{"--days 3 --date 9999-12-31", true}, Case{"--days 2 --date 9999-12-31", true},
+                          Case{"--days 2147483647 --date 2026-12-30", true}, Case{"--days 2 --date 9999-12-30", false},
+                          Case{"--levels 1 --date 9999-12-31", false}}) {
+        const std::string store = Store("edge.sqlite3");
+        fs::remove(store);
+        const Outcome r = Runner((std::string(c.args).starts_with("--levels") ? "" : "--autopilot ") + std::string(c.args) +
+                                 " --prefs " + store);
+        if (c.refused) {
+            EXPECT_EQ(WEXITSTATUS(r.status), 2) << c.args << ": " << r.out;
+            EXPECT_NE(r.out.find("would pass 9999-12-31, the last date of the calendar"), std::string::npos)
+                << c.args << ": " << r.out;
+            EXPECT_FALSE(fs::exists(store)) << c.args << ": nothing is written";
+        } else {
+            EXPECT_EQ(r.status, 0) << c.args << ": " << r.out;
+            EXPECT_NE(r.out.find("\nstored · "), std::string::npos) << c.args << ": " << r.out;
+        }
+    }
+}
+
 }  // namespace

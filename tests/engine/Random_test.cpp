@@ -4,6 +4,7 @@
 
 #include <array>
 #include <climits>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -103,6 +104,58 @@ TEST(Random, SameSeedSameStreamOnEveryRun) {
     // Seed 0 is an ordinary seed, not a stuck generator.
     Rng zero(0);
     EXPECT_NE(zero.NextUInt(), zero.NextUInt());
+}
+
+TEST(Random, SplitMixStreamGivesTheGeneratorsReferenceOutputs) {
+    // splitmix64's published first outputs from state 0.
+    Rng rng = Rng::SplitMix64(0);
+    EXPECT_EQ(rng.NextULong(), 0xE220A8397B1DCDAFull);
+    EXPECT_EQ(rng.NextULong(), 0x6E789E6AA1B965F4ull);
+    EXPECT_EQ(rng.NextULong(), 0x06C45D188009454Full);
+}
+
+// What every draw promises, on either generator.
+TEST(Random, BothGeneratorsKeepTheDrawsPromises) {
+    struct Case {
+        const char* name;
+        Rng rng;
+    };
+    for (Case c : {Case{"xoshiro", Rng(7)}, Case{"splitmix", Rng::SplitMix64(7)}}) {
+        SCOPED_TRACE(c.name);
+        Rng copy = c.rng;
+        // The 32-bit draw is a part of the 64-bit one, so each generator has one sequence.
+        Rng halves = c.rng;
+        const uint64_t wide = copy.NextULong();
+        if (std::string_view(c.name) == "xoshiro") {
+            const uint64_t high = halves.NextUInt();
+            EXPECT_EQ(wide, (high << 32) | halves.NextUInt());
+        } else {
+            EXPECT_EQ(halves.NextUInt(), static_cast<uint32_t>(wide >> 32));
+        }
+        Rng replay = c.rng;
+        for (int i = 0; i < 2000; ++i) {
+            const double d = c.rng.NextDouble();
+            ASSERT_GE(d, 0.0);
+            ASSERT_LT(d, 1.0);
+            ASSERT_EQ(replay.NextDouble(), d) << "a copy replays the stream";
+            const int r = c.rng.Range(-3, 4);
+            ASSERT_GE(r, -3);
+            ASSERT_LT(r, 4);
+            (void)replay.Range(-3, 4);
+            const float v = c.rng.value();
+            ASSERT_GE(v, 0.f);
+            ASSERT_LE(v, 1.f);
+            (void)replay.value();
+        }
+    }
+}
+
+TEST(Random, ReseedingASplitMixStreamReturnsToTheSeededSequence) {
+    Rng rng = Rng::SplitMix64(99);
+    (void)rng.NextULong();
+    rng.InitState(42);
+    Rng fresh(42);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(rng.NextUInt(), fresh.NextUInt());
 }
 
 TEST(Random, SharedStreamReseedsReproducibly) {

@@ -142,9 +142,16 @@ TEST_F(SingletonTest, PlainSingletonIsMadeOnceAndKept) {
     EXPECT_EQ(Profile::instance().coins, 40);
 }
 
-TEST_F(SingletonTest, PlainSingletonStartsFreshWithEachEngine) {
-    // The previous test left 40 coins in its engine's object.
-    EXPECT_EQ(Profile::instance().coins, 0);
+// Two engines one after the other in one test, so that what is checked does not hang on which
+// test ran before.
+TEST(PlainSingleton, StartsFreshWithEachEngine) {
+    {
+        eng::Engine first;
+        Profile::instance().coins = 40;
+        EXPECT_EQ(Profile::instance().coins, 40);
+    }
+    eng::Engine second;
+    EXPECT_EQ(Profile::instance().coins, 0) << "the first engine's object went with it";
 }
 
 TEST(ShortTypeName, DropsNamespacesButKeepsTemplateArguments) {
@@ -175,8 +182,16 @@ TEST_F(SingletonTest, EventManagerBuyEventIsAPlainCallbackList) {
     VosselCore::EventManager::IAP_BuyEvent.RemoveListener(id);
     VosselCore::EventManager::IAP_BuyEvent.Invoke("coins_200");
     EXPECT_EQ(bought, std::vector<std::string>{"coins_100"});
-    GameObject::Create("marker")->AddComponent<VosselCore::DisableWarning>();
+}
+
+TEST_F(SingletonTest, TheDisableWarningMarkerChangesNothing) {
+    auto* marker = GameObject::Create("marker")->AddComponent<VosselCore::DisableWarning>();
     RunFrames(1);
+    EXPECT_TRUE(Ref<VosselCore::DisableWarning>(marker));
+    EXPECT_TRUE(log().empty());
+    // Despite its name it silences nothing: a scene singleton made on demand still says so.
+    (void)Hud::instance();
+    EXPECT_EQ(Lines(LogLevel::Warning), std::vector<std::string>{kHudWarning});
 }
 
 }  // namespace

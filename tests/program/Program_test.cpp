@@ -236,6 +236,53 @@ TEST_F(Program, AFightTapThatAnAdSwallowedIsTappedAgain) {
     EXPECT_NE(run.out.find("battle 3 · timeline 1 stage 6"), std::string::npos) << run.out;
 }
 
+// A run killed just after Fight of its third battle leaves "Number Play" at 3 with no result, so
+// the next run's menu opens with the rating prompt over it (it once swallowed every Fight the bot
+// tapped, with no end and no output). The bot closes it wherever it shows and plays on.
+TEST_F(Program, TheRatingPromptOverTheFirstMenuIsClosedAndTheRunPlays) {
+    const std::vector<std::string> args = {"play", "--headless", "--battles", "2", "--prefs", prefs_.string()};
+    ASSERT_EQ(Gorran(args).exitCode, 0);
+    Sql(prefs_, "UPDATE prefs SET value = 3 WHERE key = 'Number Play';");
+    const Outcome run = Gorran(args, std::chrono::seconds(90));
+    ASSERT_EQ(run.signal, 0) << "the run did not end: " << run.out;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\nrating prompt · closed\nbattle 1 · "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nbattle 2 · "), std::string::npos) << run.out;
+    EXPECT_EQ(Store(prefs_).Value("Show Rate First"), "1");
+}
+
+// A stored stage, battle or timeline out of its range once built a battle with no base or level
+// that never ended; it plays as the nearest sound one, and the run ends.
+TEST_F(Program, AStoredProgressionOutOfRangePlaysABattleThatEnds) {
+    struct Case {
+        const char* key;
+        int value;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"BattleInTimeLine", 1000, "timeline 1 stage 6 · enemy battle 1 · "},
+                          Case{"BattleInTimeLine", -7, "timeline 1 stage 1 · enemy battle 1 · "},
+                          Case{"BattleEnemyInTimeLine", 0, "timeline 1 stage 1 · enemy battle 1 · "},
+                          Case{"TimeLine", -7, "timeline 1 stage 1 · enemy battle 1 · "}}) {
+        const fs::path store = dir_ / (std::string(c.key) + std::to_string(c.value) + ".sqlite3");
+        Sql(store, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value ANY) STRICT, WITHOUT ROWID;"
+                   "INSERT INTO prefs VALUES('" + std::string(c.key) + "', 0, " + std::to_string(c.value) + ");");
+        const Outcome run = Gorran({"play", "--headless", "--battles", "1", "--prefs", store.string()}, std::chrono::seconds(60));
+        ASSERT_EQ(run.signal, 0) << c.key << " " << c.value << ": the run did not end";
+        EXPECT_EQ(run.exitCode, 0) << c.key << " " << c.value << ": " << run.err;
+        EXPECT_NE(run.out.find("battle 1 · " + std::string(c.shown)), std::string::npos) << run.out;
+        EXPECT_NE(run.err.find("Stored \"" + std::string(c.key) + "\" " + std::to_string(c.value) + " is out of range"),
+                  std::string::npos)
+            << run.err;
+        // A win advances the furthest battle from the one played; the rest waits for an evolution.
+        const bool won = run.out.find(" · won in ") != std::string::npos;
+        if (std::string(c.key) != "BattleEnemyInTimeLine") {
+            EXPECT_EQ(Store(store).Value(c.key), std::to_string(c.value)) << "the store keeps what it held";
+        } else {
+            EXPECT_EQ(Store(store).Value(c.key), won ? "2" : std::to_string(c.value)) << run.out;
+        }
+    }
+}
+
 // The store cannot grow (a full disk): the run says which changes were not saved and fails.
 TEST_F(Program, UnsavedChangesAtTheEndAreNamedAndFailTheRun) {
     const Outcome run = Gorran({"play", "--headless", "--battles", "1", "--prefs", prefs_.string()}, std::nullopt, [] {
@@ -248,6 +295,60 @@ TEST_F(Program, UnsavedChangesAtTheEndAreNamedAndFailTheRun) {
     EXPECT_EQ(run.exitCode, 4) << run.err;
     EXPECT_NE(run.err.find("changes could not be saved to the preference store: "), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("\"Coin\""), std::string::npos) << run.err;
+}
+
+// Every event of a run is a line of the --events file, however many battles the run plays, and
+// the tally the run prints counts them all.
+TEST_F(Program, EveryEventOfALongRunReachesTheEventsFile) {
+    const fs::path events = dir_ / "events.jsonl";
+    const Outcome run = Gorran({"play", "--headless", "--battles", "12", "--prefs", prefs_.string(), "--events", events.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(run.out, m, std::regex("events ([0-9]+) \\(([0-9]+) sent\\)"))) << run.out;
+    const int counted = std::stoi(m[1]), sent = std::stoi(m[2]);
+    std::ifstream in(events);
+    const std::regex shape(R"re(\{"frame":[0-9]+,"kind":"(sent|logged)","name":"[^"]+","parameters":\{.*\},"time":[0-9.e+-]+\})re");
+    int lines = 0, sentLines = 0;
+    for (std::string line; std::getline(in, line); ++lines) {
+        std::smatch kind;
+        EXPECT_TRUE(std::regex_match(line, kind, shape)) << line;
+        sentLines += kind.size() > 1 && kind[1] == "sent";
+    }
+    // More than the simulated services keep in memory (64): the file must not depend on that list.
+    EXPECT_GT(counted, 64) << "too few events for the run to mean anything";
+    EXPECT_EQ(lines, counted);
+    EXPECT_EQ(sentLines, sent);
+}
+
+// An events file that refuses a write (a full device) is named when it happens, the run plays
+// on and keeps its store, and it ends with exit 5.
+TEST_F(Program, EventsThatCannotBeWrittenAreNamedAndFailTheRun) {
+    const Outcome run = Gorran({"play", "--headless", "--battles", "1", "--prefs", prefs_.string(), "--events", "/dev/full"});
+    EXPECT_EQ(run.exitCode, 5) << run.err;
+    EXPECT_NE(run.err.find("gorran: --events: cannot write '/dev/full' (No space left on device): the events from frame "),
+              std::string::npos)
+        << run.err;
+    EXPECT_TRUE(std::regex_search(run.err, std::regex("gorran: --events: ([0-9]+) of \\1 events were not written to '/dev/full'\n")))
+        << run.err;
+    EXPECT_NE(run.out.find("battle 1 ·"), std::string::npos) << run.out;
+    EXPECT_EQ(Store(prefs_).Value("Number Play"), "1");
+}
+
+// A picture the disk refuses (the file may not grow so far) is named, and the run fails; no
+// half picture is left under the name.
+TEST_F(Program, AScreenshotThatCannotBeWrittenIsNamedAndFailsTheRun) {
+    if (!GORRAN_HAS_WINDOW_BUILD) GTEST_SKIP() << "this build draws no pictures";
+    const fs::path shot = dir_ / "shot.png";
+    const Outcome run = Gorran({"play", "--screenshot", shot.string(), "--frames", "60", "--prefs", prefs_.string()}, std::nullopt, [] {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit cap{};
+        getrlimit(RLIMIT_FSIZE, &cap);
+        cap.rlim_cur = 30 * 1024;  // the store's few pages fit, a picture of the screen does not
+        setrlimit(RLIMIT_FSIZE, &cap);
+    });
+    EXPECT_NE(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("gorran: --screenshot: cannot write '" + shot.string() + "': File too large"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(shot));
 }
 
 // A store the user named but that cannot be used stops the program before it plays.
@@ -298,6 +399,84 @@ TEST_F(Program, AScreenshotOverAPipeIsRefused) {
         EXPECT_NE(run.err.find("is a named pipe"), std::string::npos) << run.err;
     }
     EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo);
+}
+
+std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// An output named by any spelling of a file the run uses (the store and its companions, an
+// input, another output) is refused at start: exit 2, the clash named, and not a byte written
+// anywhere, neither to the output nor to the store.
+TEST_F(Program, AnOutputThatIsAFileOfTheRunIsRefusedAndNothingIsWritten) {
+    const std::string store = prefs_.string();
+    Sql(prefs_, "PRAGMA application_id=1198486130;"
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value ANY) STRICT, WITHOUT ROWID;"
+                "INSERT INTO prefs VALUES('Coin', 2, '1234');");
+    fs::create_directories(dir_ / "sub");
+    fs::create_symlink(prefs_, dir_ / "link");
+    fs::create_hard_link(prefs_, dir_ / "hard");
+    fs::create_symlink("prefs.sqlite3-wal", dir_ / "wal-link");  // dangling until a run makes the WAL
+    std::ofstream(dir_ / "sdk.json") << "{}\n";
+    const fs::path xdg = dir_ / "xdg";
+    fs::create_directories(xdg / "gorran");
+    fs::copy_file(prefs_, xdg / "gorran/prefs.sqlite3");
+    const std::string fresh = (dir_ / "fresh.sqlite3").string();
+    const std::vector<std::string> play = {"play", "--headless", "--battles", "1"};
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;  // after the command's own
+        std::string message;
+    };
+    auto with = [](std::vector<std::string> a, const std::vector<std::string>& more) {
+        a.insert(a.end(), more.begin(), more.end());
+        return a;
+    };
+    const std::vector<Case> cases = {
+        {"same path", with(play, {"--prefs", store, "--events", store}), "--events: '" + store + "' is the preference store:"},
+        {"./ and ..", with(play, {"--prefs", store, "--events", (dir_ / "sub/.././prefs.sqlite3").string()}),
+         "is the preference store ('" + store + "')"},
+        {"symbolic link", with(play, {"--prefs", store, "--events", (dir_ / "link").string()}), "is the preference store ("},
+        {"hard link", with(play, {"--prefs", store, "--screenshot", (dir_ / "hard").string()}),
+         "--screenshot: '" + (dir_ / "hard").string() + "' is the preference store ("},
+        {"the store named by a link", with(play, {"--prefs", (dir_ / "link").string(), "--events", store}), "is the preference store ("},
+        {"-wal", with(play, {"--prefs", store, "--events", store + "-wal"}), "is the preference store's WAL:"},
+        {"-wal of a store named by a link", with(play, {"--prefs", (dir_ / "link").string(), "--events", store + "-wal"}),
+         "is the preference store's WAL"},
+        {"-wal through a dangling link", with(play, {"--prefs", store, "--events", (dir_ / "wal-link").string()}),
+         "is the preference store's WAL ("},
+        {"-shm", with(play, {"--prefs", store, "--screenshot", store + "-shm"}), "is the preference store's WAL index:"},
+        {"-journal", with(play, {"--prefs", store, "--events", store + "-journal"}), "is the preference store's journal:"},
+        {"--screenshot", with(play, {"--prefs", store, "--screenshot", store}), "--screenshot: '" + store + "' is the preference store:"},
+        {"--events == --screenshot",
+         with(play, {"--prefs", store, "--events", (dir_ / "out").string(), "--screenshot", (dir_ / "sub/../out").string()}),
+         "--screenshot: '" + (dir_ / "sub/../out").string() + "' is the --events file ("},
+        {"--events == --sdk", with(play, {"--prefs", store, "--sdk", (dir_ / "sdk.json").string(), "--events", (dir_ / "sdk.json").string()}),
+         "is the --sdk file:"},
+        {"a store not made yet", with(play, {"--prefs", fresh, "--events", fresh}), "is the preference store:"},
+        {"the default store", with(play, {"--events", (xdg / "gorran/prefs.sqlite3").string()}), "is the preference store:"},
+        {"runner --screenshot", {"runner", "--levels", "1", "--prefs", store, "--screenshot", (dir_ / "link").string()},
+         "--screenshot: '" + (dir_ / "link").string() + "' is the preference store ("},
+        {"runner's default store", {"runner", "--levels", "1", "--screenshot", (xdg / "gorran/prefs.sqlite3").string()},
+         "is the preference store:"},
+    };
+    const std::string storeBytes = Bytes(prefs_), sdkBytes = Bytes(dir_ / "sdk.json");
+    for (const Case& c : cases) {
+        const Outcome run = Gorran(c.args, std::nullopt, [&xdg] { ::setenv("XDG_DATA_HOME", xdg.c_str(), 1); });
+        EXPECT_EQ(run.exitCode, 2) << c.name << ": " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_NE(run.err.find("nothing was written; name another file\n"), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_EQ(run.out, "") << c.name;
+        EXPECT_EQ(Bytes(prefs_), storeBytes) << c.name;
+        EXPECT_EQ(Bytes(xdg / "gorran/prefs.sqlite3"), storeBytes) << c.name;
+        EXPECT_EQ(Bytes(dir_ / "sdk.json"), sdkBytes) << c.name;
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(fs::exists(store + suffix)) << c.name << suffix;
+        EXPECT_FALSE(fs::exists(fresh)) << c.name;
+        EXPECT_FALSE(fs::exists(dir_ / "out")) << c.name;
+    }
+    Store kept(prefs_);
+    EXPECT_EQ(kept.Value("Coin"), "1234");
 }
 
 // A bad command line stops every command before it starts, with exit 2 and one line that says

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,6 +15,28 @@
 #include "tests/support/World.h"
 
 namespace {
+
+// The bridge's call texts with each handle number ("#7") replaced by a letter given in order of
+// first appearance ("#a"), so that a test states which calls share a handle, not its number.
+std::vector<std::string> NameHandles(const std::vector<std::string>& texts) {
+    static const std::regex kHandle("#([0-9]+)");
+    std::map<std::string, std::string> names;
+    std::vector<std::string> out;
+    for (const std::string& text : texts) {
+        std::string named;
+        auto from = text.cbegin();
+        for (std::sregex_iterator it(text.begin(), text.end(), kHandle), end; it != end; ++it) {
+            named.append(from, (*it)[0].first);
+            auto [name, fresh] = names.try_emplace((*it)[1].str(), "");
+            if (fresh) name->second = std::string(1, static_cast<char>('a' + names.size() - 1));
+            named += "#" + name->second;
+            from = (*it)[0].second;
+        }
+        named.append(from, text.cend());
+        out.push_back(std::move(named));
+    }
+    return out;
+}
 
 using eng::NetworkReachability;
 
@@ -282,14 +306,16 @@ TEST_F(InternetCheckerTest, OpenSettingStartsTheWifiSettingsActivity) {
     InternetChecker& c = AddChecker();
     bridge.ClearCalls();
     c.OpenSetting();
-    EXPECT_EQ(bridge.CallTexts(), (std::vector<std::string>{
-                                      "class com.gorran.engine.GamePlayer",
-                                      "com.gorran.engine.GamePlayer.currentActivity",
-                                      "new android.content.Intent(\"android.settings.WIFI_SETTINGS\")",
-                                      "android.app.Activity#1.startActivity(android.content.Intent#3)",
-                                      "release com.gorran.engine.GamePlayer#2",
-                                      "release android.content.Intent#3",
-                                  }));
+    // The handles by the order they first appear, whatever numbers the bridge gave them: the
+    // intent made is the one started and released, and the class is released too.
+    EXPECT_EQ(NameHandles(bridge.CallTexts()), (std::vector<std::string>{
+                                                   "class com.gorran.engine.GamePlayer",
+                                                   "com.gorran.engine.GamePlayer.currentActivity",
+                                                   "new android.content.Intent(\"android.settings.WIFI_SETTINGS\")",
+                                                   "android.app.Activity#a.startActivity(android.content.Intent#b)",
+                                                   "release com.gorran.engine.GamePlayer#c",
+                                                   "release android.content.Intent#b",
+                                               }));
     EXPECT_TRUE(Lines(eng::LogLevel::Error).empty());
 }
 

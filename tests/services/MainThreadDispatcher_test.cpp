@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "services/MainThreadDispatcher.h"
 #include "tests/support/World.h"
 
@@ -54,8 +55,15 @@ TEST_F(Dispatcher, AnEmptyActionIsRefusedNamingIt) {
 
 TEST_F(Dispatcher, OneDispatcherSurvivesSceneLoadsAndAThrowingActionCostsTheOthersNothing) {
     MainThreadDispatcher* first = MainThreadDispatcher::instance.Get();
+    ASSERT_NE(first, nullptr);
+    eng::SceneManager::Register("DispatcherScene", [] { eng::GameObject::Create("scenery"); });
+    eng::SceneManager::LoadScene("DispatcherScene");
+    RunFrames(1);
+    EXPECT_TRUE(eng::Ref<MainThreadDispatcher>(first)) << "the load destroyed the dispatcher";
+    EXPECT_EQ(MainThreadDispatcher::instance.Get(), first);
     MainThreadDispatcher::initMainThreadDispatcher(true);
     EXPECT_EQ(MainThreadDispatcher::instance.Get(), first);
+    EXPECT_EQ(eng::FindObjectsOfType<MainThreadDispatcher>(true).size(), 1u);
     int ran = 0;
     MainThreadDispatcher::executeOnFrame([] { throw std::runtime_error("boom"); });
     MainThreadDispatcher::executeOnFrame([&] { ++ran; });
