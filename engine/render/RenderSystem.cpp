@@ -14,11 +14,14 @@
 namespace eng {
 namespace {
 
+// Creation numbers are unique, so a member already in the list sits where its number goes: the
+// search finds both the place and a repeated registration. A newcomer usually goes last.
 template <class T>
 void InsertByCreation(std::vector<T*>& list, T* item) {
-    if (std::find(list.begin(), list.end(), item) != list.end()) return;
-    auto at = std::upper_bound(list.begin(), list.end(), item,
+    if (list.empty() || list.back()->CreationSeq() < item->CreationSeq()) return list.push_back(item);
+    auto at = std::lower_bound(list.begin(), list.end(), item,
                                [](const T* a, const T* b) { return a->CreationSeq() < b->CreationSeq(); });
+    if (at != list.end() && *at == item) return;
     list.insert(at, item);
 }
 
