@@ -8,13 +8,18 @@
 // animation again, moves by its body and redraws its order.
 //
 //   BM_BattleFrame/N  one whole engine frame (physics steps due, updates, skeletons, tweens,
-//                     routines, late update).
+//                     routines, late update). Goal: linear in N, the 10,000 figure at most 12x
+//                     the 1,000 one in the same run.
 //   BM_SeekScan/N     the seek part of that frame alone, through the same call the seek step
 //                     makes: the enemy layers gathered once (and bucketed), then every
 //                     warrior's nearest live enemy found by the ring search of the grid.
 //   BM_SeekScanPlain/N  the same seek by the plain walk over the other side's N/2 units, the
 //                     algorithm the grid search answers as: it grows with N^2.
 // The rest of the frame is BM_BattleFrame - BM_SeekScan.
+//
+// The scene holds the singletons the game's battle scene has (the game controller, the boosts,
+// the persistence gateway, the battle's events, the sound desk, the coin counter), so that
+// no lookup falls back to a search over every component.
 //
 // Walking speeds are lowered to 0.01 so that the two halves do not meet while the benchmark
 // runs; what a frame costs does not depend on how fast the units walk.
@@ -25,9 +30,11 @@
 #include <random>
 #include <vector>
 
+#include "battle/BattleEvents.h"
 #include "battle/ContentTemplates.h"
 #include "battle/GameController.h"
 #include "battle/PlayerPersistentData.h"
+#include "battle/TotalCoin.h"
 #include "battle/UnitLookup.h"
 #include "battle/Warrior.h"
 #include "content/templates/BattleTemplates.h"
@@ -36,6 +43,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
+#include "game/SoundManager.h"
 #include "screens/TotalBoosts.h"
 
 namespace {
@@ -52,6 +60,9 @@ struct Battle {
         eng::GameObject::Create("GameController")->AddComponent<GameController>()->SetEnabled(false);
         eng::GameObject::Create("TotalBoosts")->AddComponent<TotalBoosts>()->SetEnabled(false);
         eng::GameObject::Create("PlayerPersistentData")->AddComponent<PlayerPersistentData>();
+        eng::GameObject::Create("BattleEvents")->AddComponent<BattleEvents>();
+        eng::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+        eng::GameObject::Create("TotalCoin")->AddComponent<TotalCoin>()->SetEnabled(false);
 
         const std::string blue = UnitTemplateName(1, 1, false, UnitKind::Melee);
         const std::string red = UnitTemplateName(1, 1, true, UnitKind::Melee);
@@ -110,6 +121,6 @@ void BM_SeekScanPlain(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BattleFrame)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SeekScan)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeekScan)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeekScanPlain)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);

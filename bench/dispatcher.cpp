@@ -1,7 +1,8 @@
 // The main-thread dispatcher's queue: four producer threads queue 10^6 actions while the main
 // thread drains the queue as it would each frame, beside a bare locked vector's push and swap
 // doing the same work; and the per-frame check that all three queues are empty, beside three
-// bare atomic loads.
+// bare atomic loads. Goals: the flood within 2x of the locked vector's; the empty check within
+// 2x of the three loads.
 #include <benchmark/benchmark.h>
 
 #include <atomic>

@@ -1,7 +1,13 @@
-// The cost of the frame loop itself, beside the floor it stands on:
-//   - one Engine::Tick over 1,000 behaviours with an empty Update, beside 1,000 plain virtual
-//     calls on heap objects (the goal: the frame costs at most twice the calls);
-//   - a routine resumed from a timed wait, beside a bare C++20 coroutine resume.
+// The cost of the frame loop itself, beside the floor it stands on, and of making and
+// destroying objects:
+//   - BM_TickThousandEmptyUpdates: one Engine::Tick over 1,000 behaviours with an empty Update,
+//     beside BM_ThousandVirtualCalls, 1,000 plain virtual calls on heap objects (goal: the
+//     frame costs about the calls, at most twice);
+//   - BM_RoutineResumeFromTimedWait: a routine resumed from a timed wait, beside
+//     BM_BareCoroutineResume, a bare C++20 coroutine resume (goal: at most 3x);
+//   - BM_CreateDestroyRoots/N and BM_CreateDestroyChildren/N: N objects with a behaviour made
+//     (as scene roots, or as the children of one object), living one frame, then destroyed one
+//     by one and flushed; the goal is linear time: the 10,000 figure at most 12x the 1,000 one.
 #include <benchmark/benchmark.h>
 
 #include <coroutine>
@@ -111,5 +117,34 @@ void BM_BareCoroutineResume(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCount);
 }
 BENCHMARK(BM_BareCoroutineResume);
+
+class Lives : public eng::Behaviour {
+protected:
+    void Update() override {}
+};
+
+// One pair: N objects made, one frame in which they join the hook lists, then each destroyed
+// by its own call and the frame that frees them.
+void CreateDestroy(benchmark::State& state, bool underOneParent) {
+    const int n = static_cast<int>(state.range(0));
+    eng::Engine engine;
+    eng::GameObject* parent = underOneParent ? eng::GameObject::Create("parent") : nullptr;
+    std::vector<eng::GameObject*> made(static_cast<size_t>(n));
+    for (auto _ : state) {
+        for (int i = 0; i < n; ++i) {
+            eng::GameObject* go = eng::GameObject::Create("piece", parent != nullptr ? &parent->transform() : nullptr);
+            go->AddComponent<Lives>();
+            made[static_cast<size_t>(i)] = go;
+        }
+        engine.Tick(1.f / 60.f);
+        for (eng::GameObject* go : made) eng::Destroy(go);
+        engine.Tick(1.f / 60.f);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+void BM_CreateDestroyRoots(benchmark::State& state) { CreateDestroy(state, false); }
+void BM_CreateDestroyChildren(benchmark::State& state) { CreateDestroy(state, true); }
+BENCHMARK(BM_CreateDestroyRoots)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateDestroyChildren)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

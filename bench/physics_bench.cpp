@@ -3,7 +3,8 @@
 // (seek: finds nearly all). Each benchmark runs the N queries of one such pass; beside each
 // grid figure the same pass runs as a brute-force loop over the same colliders, reading their
 // transforms as a grid-less engine would, and as a loop over a flat array of cached circles
-// (the fastest scan there is). Compare the "per_query" counters.
+// (the fastest scan there is). Compare the "per_query" counters. Goal: the grid pass under the
+// brute-force loop's at every N and radius.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

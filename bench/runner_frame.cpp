@@ -16,9 +16,15 @@
 //   BM_RunnerFrame/N     the engine frame alone.
 //   BM_PlainLoop/N       the same work on plain structs: each coin's bobbing and spinning pose,
 //                        and each piece's one box test against the player.
+//   BM_PickupFrame/N     the player runs down the coins' lane instead: each iteration runs the
+//                        frames up to and including one in which a coin is collected; counters
+//                        "pickup_us" (the fastest pickup frame), "allocs_per_pickup" (the
+//                        allocations of a pickup frame, once warm; goal 0: what a pickup shows
+//                        and plays is pooled).
 //   BM_RebuildOverDirect/N  replacing the level by instantiating its template (what the level
 //                        manager does after a win) and by building the same objects directly,
-//                        in turn; counter "ratio" (goal at most 1.5).
+//                        in turn; counters "ratio" (goal at most 1.5) and "rebuild_ms" (goal:
+//                        linear time, the 10,000 figure at most 12x the 1,000 one).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -40,6 +46,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Rigidbody.h"
+#include "runner/runner/Spawnable.h"
 
 using bench::gAllocations;
 
@@ -80,7 +87,7 @@ protected:
 };
 
 struct Run {
-    explicit Run(int n) : plan(Plan(n)) {
+    explicit Run(int n, float lane = kPlayerLane) : plan(Plan(n)) {
         eng::SetLogSink([](eng::LogLevel, std::string_view) {});
         engine = std::make_unique<eng::Engine>();
         const LevelPlan copy = plan;
@@ -88,7 +95,7 @@ struct Run {
         level = eng::Instantiate(eng::TemplateRef{kBenchLevel});
         eng::GameObject* player = eng::GameObject::Create("Player");
         player->tag = "Player";
-        player->transform().SetPosition({kPlayerLane, 0.f, 0.f});
+        player->transform().SetPosition({lane, 0.f, 0.f});
         auto* box = player->AddComponent<eng::BoxCollider>();
         box->isTrigger = true;
         box->size = {0.4f, 1.f, 0.5f};
@@ -165,6 +172,38 @@ void BM_PlainLoop(benchmark::State& state) {
 using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
+size_t CollectedCount(const std::vector<Lanekit::Runner::Collectable*>& coins) {
+    return static_cast<size_t>(std::count_if(coins.begin(), coins.end(), [](auto* c) { return c->Collected(); }));
+}
+
+// The coins lie 2 units apart down their lane and the player runs 0.2 a frame: a pickup every
+// tenth frame. The warm-up frames have collected the first few already.
+void BM_PickupFrame(benchmark::State& state) {
+    Run run(static_cast<int>(state.range(0)), -1.05f);
+    const std::vector<Lanekit::Runner::Collectable*> coins =
+        run.level->GetComponentsInChildren<Lanekit::Runner::Collectable>(true);
+    size_t collected = CollectedCount(coins);
+    double bestPickup = 1e30;
+    long allocations = 0;
+    for (auto _ : state) {
+        for (int frame = 0; frame < 20; ++frame) {
+            const long before = gAllocations.load();
+            const auto t0 = Clock::now();
+            run.engine->Tick(kFrame);
+            const auto t1 = Clock::now();
+            const long made = gAllocations.load() - before;
+            const size_t now = CollectedCount(coins);
+            if (now == collected) continue;
+            collected = now;
+            allocations += made;
+            bestPickup = std::min(bestPickup, Seconds(t0, t1));
+            break;
+        }
+    }
+    state.counters["pickup_us"] = bestPickup * 1e6;
+    state.counters["allocs_per_pickup"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
 // Both in turn, so that a busy machine slows both alike.
 void BM_FrameOverPlain(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -217,4 +256,5 @@ void BM_RebuildOverDirect(benchmark::State& state) {
 BENCHMARK(BM_FrameOverPlain)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RunnerFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainLoop)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PickupFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(BM_RebuildOverDirect)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(10);

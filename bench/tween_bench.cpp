@@ -4,8 +4,8 @@
 //
 //   tween_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 //
-// Goals: a tween step within 4x of the plain loop per tween (the "ratio" counter of
-// BM_StepOverPlain, which times both in turn; BM_TweenStep and BM_PlainLoop give each alone);
+// Goals: a tween step within 2x of the plain loop per tween at every size (the "ratio" counter
+// of BM_StepOverPlain, which times both in turn; BM_TweenStep and BM_PlainLoop give each alone);
 // no allocation per tween start when warm (allocs_per_start of BM_TweenStart is 0) and none
 // per frame (allocs_per_frame of BM_TweenStep).
 

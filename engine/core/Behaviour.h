@@ -54,12 +54,14 @@ private:
     friend class Engine;
     friend class GameObject;
     friend struct HookCaller;
+    friend class RoutineScheduler;
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;     // OnEnable ran and OnDisable has not
     bool started_ = false;  // Start ran (or the type has none)
     int executionOrder_ = 0;
     uint8_t hooks_ = 0;     // which per-frame hooks the type overrides
+    uint32_t routines_ = 0; // the first of its routines, as the scheduler's slot + 1; 0: none
 };
 
 namespace detail {

@@ -34,6 +34,7 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class RoutineScheduler;  // reads marked_ as the owner check of each resume
     GameObject* gameObject_ = nullptr;
     uint64_t seq_ = 0;
     bool marked_ = false;  // destroyed, hooks stopped; freed at the end of the frame

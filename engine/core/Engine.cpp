@@ -58,14 +58,16 @@ Engine::Engine(EngineDef def)
 
 Engine::~Engine() {
     // Like quitting the application: every object gets its disable and destroy hooks.
+    std::vector<GameObject*> roots;
     for (GameObject* go : std::vector<GameObject*>(objects_)) {
         if (!go->marked_ && go->transform().parent() == nullptr) {
             MarkTree(*go);
             DestroyHooks(*go);
-            Unlink(*go);
-            marked_.push_back(go);
+            QueueFree(*go);
+            roots.push_back(go);
         }
     }
+    UnlinkAll(roots);
     FreeDestroyedPending();
     routines_->Clear();
     FreeMarked();
@@ -475,7 +477,7 @@ void Engine::DestroyImmediate(Object* object) {
         MarkTree(*go);
         DestroyHooks(*go);
         Unlink(*go);
-        marked_.push_back(go);
+        QueueFree(*go);
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (dynamic_cast<Transform*>(c) != nullptr) {
             Debug::LogError("Destroying the transform component of '" + c->gameObject().name + "' is not allowed");
@@ -514,14 +516,16 @@ void Engine::DontDestroyOnLoad(Object* object) {
 }
 
 void Engine::DestroySceneObjects(int sceneHandle) {
+    std::vector<GameObject*> roots;
     for (Transform* root : std::vector<Transform*>(scenes_->RootsOf(sceneHandle))) {
         GameObject& go = root->gameObject();
-        if (go.marked_ && std::find(marked_.begin(), marked_.end(), &go) != marked_.end()) continue;
+        if (go.freeQueued_) continue;  // destroyed at once earlier, waiting to be freed
         MarkTree(go);
         DestroyHooks(go);
-        Unlink(go);
-        marked_.push_back(&go);
+        QueueFree(go);
+        roots.push_back(&go);
     }
+    UnlinkAll(roots);
     // Pending Destroy() calls inside the scene have had their hooks run above.
     std::erase_if(pendingDestroy_, [&](Object* o) {
         auto* g = dynamic_cast<GameObject*>(o);
@@ -530,21 +534,44 @@ void Engine::DestroySceneObjects(int sceneHandle) {
 }
 
 void Engine::FreeDestroyedPending() {
-    // Hooks of destroyed objects may destroy more; run until nothing is left.
+    // Hooks of destroyed objects may destroy more; run until nothing is left. Each round's
+    // objects leave their sibling lists together, one pass per list, after the round's hooks.
+    std::vector<GameObject*> unlink;
     while (!pendingDestroy_.empty()) {
         std::vector<Object*> batch;
         batch.swap(pendingDestroy_);
         for (Object* o : batch) {
             if (auto* go = dynamic_cast<GameObject*>(o)) {
                 DestroyHooks(*go);
-                Unlink(*go);
-                marked_.push_back(go);
+                QueueFree(*go);
+                unlink.push_back(go);
             } else if (auto* c = dynamic_cast<Component*>(o)) {
                 // Its object may have gone in the same frame; then it is freed with it.
                 if (!c->gameObject().marked_) DestroyComponentNow(*c);
             }
         }
+        UnlinkAll(unlink);
+        unlink.clear();
     }
+}
+
+void Engine::QueueFree(GameObject& go) {
+    go.freeQueued_ = true;
+    marked_.push_back(&go);
+}
+
+void Engine::UnlinkAll(const std::vector<GameObject*>& gos) {
+    if (gos.empty()) return;
+    if (gos.size() == 1) return Unlink(*gos.front());
+    std::vector<std::vector<Transform*>*> lists;
+    for (GameObject* go : gos) {
+        go->transform_->leaving_ = true;
+        lists.push_back(&go->transform_->SiblingList());
+    }
+    std::sort(lists.begin(), lists.end());
+    lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+    for (std::vector<Transform*>* list : lists) std::erase_if(*list, [](const Transform* t) { return t->leaving_; });
+    for (GameObject* go : gos) go->transform_->leaving_ = false;
 }
 
 void Engine::FlushDestroyed() {

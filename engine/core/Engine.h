@@ -127,6 +127,8 @@ private:
     void DestroyHooks(GameObject& go);
     void DestroyComponentNow(Component& c);
     void Unlink(GameObject& go);
+    void UnlinkAll(const std::vector<GameObject*>& gos);
+    void QueueFree(GameObject& go);  // hooks done and unlinked: freed at the flush
     void FreeMarked();
     void FreeDestroyedPending();
     void ForEachBehaviour(const std::function<void(Behaviour&)>& fn);

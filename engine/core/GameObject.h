@@ -68,6 +68,7 @@ private:
     bool activeInHierarchy_ = true;
     bool marked_ = false;
     bool hooksDone_ = false;
+    bool freeQueued_ = false;  // in the engine's list of objects freed at the flush
     std::string templateName_;
 };
 

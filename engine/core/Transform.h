@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -13,6 +14,11 @@ namespace eng {
 // place in the hierarchy (children kept in sibling order).
 class Transform : public Component {
 public:
+    // Transforms come from a pool, side by side in creation order: a frame over many objects
+    // reads their poses without a cache miss on each.
+    static void* operator new(size_t size) { return detail::BlockPool::Allocate(size); }
+    static void operator delete(void* p, size_t size) noexcept { detail::BlockPool::Free(p, size); }
+
     [[nodiscard]] const Vector3& localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p) {
         if (localPosition_ == p) return;
@@ -111,6 +117,7 @@ private:
     uint32_t watchedBelow_ = 0;  // watched transforms in this subtree, this one included
     uint32_t watchToken_ = 0;    // the watcher's tag for this transform; 0: not watched
     bool changeQueued_ = false;
+    bool leaving_ = false;  // being removed from its sibling list with others in one pass
     uint64_t poseVersion_ = ++s_poseEpoch;
     static inline uint64_t s_poseEpoch = 0;
 };

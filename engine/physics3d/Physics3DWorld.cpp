@@ -36,12 +36,39 @@ void Physics3DWorld::Remove(Collider& c) {
     membersChanged_ = true;
 
     // Its contacts end now: a later step could not name a collider that may be freed by then.
+    // They are found by their pair order instead of a pass over every contact (a level's pieces
+    // each touch something, and all go at once), and marked gone until the next step.
     std::vector<Handle> others;
-    std::erase_if(contacts_, [&](const Contact& k) {
-        if (k.a != &c && k.b != &c) return false;
-        if (k.entered) others.push_back(Handle::Of(k.a == &c ? k.b : k.a));
-        return true;
-    });
+    if (goneContacts_ < contacts_.size()) {
+        const uint64_t seq = c.CreationSeq();
+        auto end = [&](Contact& k, Collider* other) {
+            if (k.gone) return;
+            if (k.entered) others.push_back(Handle::Of(other));
+            k.gone = true;
+            ++goneContacts_;
+        };
+        // In pair order: first the pairs in which it is the later collider (by the earlier
+        // one's order), then those in which it is the earlier one.
+        if (!byLaterReady_) {
+            byLater_.resize(contacts_.size());
+            for (uint32_t i = 0; i < byLater_.size(); ++i) byLater_[i] = i;
+            std::sort(byLater_.begin(), byLater_.end(), [this](uint32_t x, uint32_t y) {
+                return Before(contacts_[x].seqB, contacts_[x].seqA, contacts_[y].seqB, contacts_[y].seqA);
+            });
+            byLaterReady_ = true;
+        }
+        auto later = std::lower_bound(byLater_.begin(), byLater_.end(), seq,
+                                      [this](uint32_t i, uint64_t key) { return contacts_[i].seqB < key; });
+        for (; later != byLater_.end() && contacts_[*later].seqB == seq; ++later) {
+            Contact& k = contacts_[*later];
+            if (k.b == &c) end(k, k.a);
+        }
+        auto earlier = std::lower_bound(contacts_.begin(), contacts_.end(), seq,
+                                        [](const Contact& k, uint64_t key) { return k.seqA < key; });
+        for (; earlier != contacts_.end() && earlier->seqA == seq; ++earlier) {
+            if (earlier->a == &c) end(*earlier, earlier->b);
+        }
+    }
     // The collider's own object hears it only when the collider alone was switched off; an
     // object going inactive or destroyed is switching its behaviours off too.
     const bool selfHears = c.IsAlive() && c.gameObject().activeInHierarchy();
@@ -65,6 +92,9 @@ void Physics3DWorld::Shutdown() {
     removed_ = 0;
     bodies_.Clear();
     contacts_.clear();
+    goneContacts_ = 0;
+    byLater_.clear();
+    byLaterReady_ = false;
     found_.clear();
     ended_.clear();
     begun_.clear();
@@ -75,6 +105,10 @@ void Physics3DWorld::Shutdown() {
 void Physics3DWorld::Run(Phase phase) {
     if (phase != Phase::FixedStep) return;
     Integrate(Time::fixedDeltaTime());
+    if (goneContacts_ != 0) {
+        std::erase_if(contacts_, [](const Contact& k) { return k.gone; });
+        goneContacts_ = 0;
+    }
 
     found_.clear();
     FindContacts(found_);
@@ -98,6 +132,7 @@ void Physics3DWorld::Run(Phase phase) {
         }
     }
     contacts_.swap(now);
+    byLaterReady_ = false;
 
     // Hooks may disable or destroy colliders as they run; Remove then ends their contacts, so
     // each event is checked against the current state before it goes out.
@@ -111,7 +146,7 @@ void Physics3DWorld::Run(Phase phase) {
         auto it = std::lower_bound(contacts_.begin(), contacts_.end(), std::pair{sa, sb}, [](const Contact& k, const auto& key) {
             return Before(k.seqA, k.seqB, key.first, key.second);
         });
-        if (it == contacts_.end() || it->seqA != sa || it->seqB != sb || it->entered) continue;
+        if (it == contacts_.end() || it->seqA != sa || it->seqB != sb || it->entered || it->gone) continue;
         it->entered = true;
         DeliverPair(ha, hb, true);
     }

@@ -33,7 +33,7 @@ public:
     [[nodiscard]] Vector3 gravity() const { return gravity_; }
     void SetGravity(const Vector3& g) { gravity_ = g; }
 
-    [[nodiscard]] int contactCount() const { return static_cast<int>(contacts_.size()); }
+    [[nodiscard]] int contactCount() const { return static_cast<int>(contacts_.size() - goneContacts_); }
 
     // A world shape: centre, axes and half sides of a box, or a sphere's radius in half[0].
     struct Shape {
@@ -52,6 +52,7 @@ private:
         Collider* a;
         Collider* b;
         bool entered;
+        bool gone = false;  // ended by a removal since the step; dropped at the next step
     };
     // A collider named by an event that hooks may destroy before it goes out.
     struct Handle {
@@ -90,6 +91,9 @@ private:
     int stepsSinceAxis_ = 0;
     SlotList<Rigidbody, &Rigidbody::slot_> bodies_;
     std::vector<Contact> contacts_;  // sorted by (seqA, seqB)
+    size_t goneContacts_ = 0;
+    std::vector<uint32_t> byLater_;  // contacts_ indices by (seqB, seqA), made at the first removal after a step
+    bool byLaterReady_ = false;
     // Reused by every step.
     std::vector<Contact> found_;
     std::vector<std::pair<Handle, Handle>> ended_, begun_;

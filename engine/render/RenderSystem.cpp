@@ -14,11 +14,14 @@
 namespace eng {
 namespace {
 
+// Creation numbers are unique, so a member already in the list sits where its number goes: the
+// search finds both the place and a repeated registration. A newcomer usually goes last.
 template <class T>
 void InsertByCreation(std::vector<T*>& list, T* item) {
-    if (std::find(list.begin(), list.end(), item) != list.end()) return;
-    auto at = std::upper_bound(list.begin(), list.end(), item,
+    if (list.empty() || list.back()->CreationSeq() < item->CreationSeq()) return list.push_back(item);
+    auto at = std::lower_bound(list.begin(), list.end(), item,
                                [](const T* a, const T* b) { return a->CreationSeq() < b->CreationSeq(); });
+    if (at != list.end() && *at == item) return;
     list.insert(at, item);
 }
 
@@ -44,8 +47,25 @@ RenderBackend& RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) 
 
 void RenderSystem::Register(Camera* camera) { InsertByCreation(cameras_, camera); }
 void RenderSystem::Unregister(Camera* camera) { Remove(cameras_, camera); }
-void RenderSystem::Register(Renderer* renderer) { InsertByCreation(renderers_, renderer); }
-void RenderSystem::Unregister(Renderer* renderer) { Remove(renderers_, renderer); }
+void RenderSystem::Register(Renderer* renderer) {
+    ApplyRemovals();
+    InsertByCreation(renderers_, renderer);
+}
+// Queued: a level's pieces leave together at its flush, and one pass over the list takes
+// them all, where a search per renderer would cost the list's length each.
+void RenderSystem::Unregister(Renderer* renderer) { leaving_.push_back(renderer); }
+
+void RenderSystem::ApplyRemovals() const {
+    if (leaving_.empty()) return;
+    std::sort(leaving_.begin(), leaving_.end());
+    std::erase_if(renderers_, [this](Renderer* r) { return std::binary_search(leaving_.begin(), leaving_.end(), r); });
+    leaving_.clear();
+}
+
+const std::vector<Renderer*>& RenderSystem::renderers() const {
+    ApplyRemovals();
+    return renderers_;
+}
 void RenderSystem::Register(ParticleSystem* system) { InsertByCreation(particles_, system); }
 void RenderSystem::Unregister(ParticleSystem* system) { Remove(particles_, system); }
 
@@ -61,6 +81,7 @@ std::vector<Camera*> RenderSystem::CamerasByDepth() const {
 const std::vector<Renderer*>& RenderSystem::RenderersInDrawOrder() {
     // Objects destroyed this frame are still registered until the flush: leave them out.
     drawOrder_.clear();
+    ApplyRemovals();
     for (Renderer* r : renderers_) {
         if (r->IsAlive()) drawOrder_.push_back(r);
     }
@@ -109,6 +130,7 @@ void RenderSystem::StepParticles() {
 void RenderSystem::Shutdown() {
     cameras_.clear();
     renderers_.clear();
+    leaving_.clear();
     particles_.clear();
     drawOrder_.clear();
 }

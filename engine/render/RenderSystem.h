@@ -38,7 +38,7 @@ public:
 
     // Live objects in creation order.
     [[nodiscard]] const std::vector<Camera*>& cameras() const { return cameras_; }
-    [[nodiscard]] const std::vector<Renderer*>& renderers() const { return renderers_; }
+    [[nodiscard]] const std::vector<Renderer*>& renderers() const;
     [[nodiscard]] const std::vector<ParticleSystem*>& particleSystems() const { return particles_; }
     // Cameras by depth, equal depths in creation order.
     [[nodiscard]] std::vector<Camera*> CamerasByDepth() const;
@@ -53,10 +53,12 @@ public:
 
 private:
     void StepParticles();
+    void ApplyRemovals() const;
 
     std::unique_ptr<RenderBackend> backend_;
     std::vector<Camera*> cameras_;
-    std::vector<Renderer*> renderers_;
+    mutable std::vector<Renderer*> renderers_;
+    mutable std::vector<Renderer*> leaving_;  // unregistered, still in renderers_ until the next read or Register
     std::vector<ParticleSystem*> particles_;
     std::vector<Renderer*> drawOrder_;
     std::vector<Ref<ParticleSystem>> stepping_;

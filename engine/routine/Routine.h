@@ -5,6 +5,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/time/Time.h"
+
 namespace eng {
 
 // Waits a routine may co_await. Each ends on the first frame at which its condition holds,
@@ -21,21 +23,42 @@ enum class WaitKind : uint8_t { None, GameTime, RealTime, Frames, FixedStep, Unt
 struct WaitSpec {
     WaitKind kind = WaitKind::None;
     int64_t deadline = 0;  // micros for the clocks, frame number for frames, step count for fixed steps
-    std::function<bool()> condition;
 };
 // Records the leaf coroutine and its wait on the routine task being resumed.
 void Suspend(std::coroutine_handle<> leaf, WaitSpec wait);
-WaitSpec MakeWait(const WaitSeconds& w);
-WaitSpec MakeWait(const WaitRealSeconds& w);
-WaitSpec MakeWait(const NextFrame& w);
-WaitSpec MakeWait(const WaitFrames& w);
-WaitSpec MakeWait(const NextFixedStep& w);
-WaitSpec MakeWait(WaitUntil&& w);
+void SuspendUntil(std::coroutine_handle<> leaf, std::function<bool()> condition);
 
+// The clock of the scheduler whose routine is being resumed (null outside a step), so that a
+// wait's deadline is read without a call; outside a step the current engine's.
+extern const Clock* gResumingClock;
+const Clock& EngineClock();
+inline const Clock& Now() { return gResumingClock != nullptr ? *gResumingClock : EngineClock(); }
+
+// Negative and NaN waits are zero waits. Longer ones are capped (at about 31 years) so that an
+// infinite wait means "never" instead of overflowing into the past and ending at once.
+inline int64_t Micros(float seconds) {
+    constexpr double kLongest = 1e9;
+    const double s = seconds > 0.f ? (static_cast<double>(seconds) < kLongest ? static_cast<double>(seconds) : kLongest) : 0.0;
+    return static_cast<int64_t>(s * 1e6 + 0.5);
+}
+inline WaitSpec MakeWait(const WaitSeconds& w) { return {WaitKind::GameTime, Now().gameMicros + Micros(w.seconds)}; }
+inline WaitSpec MakeWait(const WaitRealSeconds& w) { return {WaitKind::RealTime, Now().realMicros + Micros(w.seconds)}; }
+inline WaitSpec MakeWait(const NextFrame&) { return {WaitKind::Frames, Now().frameCount + 1}; }
+inline WaitSpec MakeWait(const WaitFrames& w) { return {WaitKind::Frames, Now().frameCount + (w.frames > 1 ? w.frames : 1)}; }
+inline WaitSpec MakeWait(const NextFixedStep&) { return {WaitKind::FixedStep, Now().physicsSteps + 1}; }
+
+// The timed and counted waits carry two words; only a condition carries a callable, so the
+// common waits move nothing that allocates or needs a destructor.
 struct WaitAwaiter {
     WaitSpec wait;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) { Suspend(h, std::move(wait)); }
+    void await_suspend(std::coroutine_handle<> h) { Suspend(h, wait); }
+    void await_resume() const noexcept {}
+};
+struct UntilAwaiter {
+    std::function<bool()> condition;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) { SuspendUntil(h, std::move(condition)); }
     void await_resume() const noexcept {}
 };
 }  // namespace detail
@@ -64,6 +87,9 @@ public:
 
         template <class W>
         detail::WaitAwaiter await_transform(W&& w) { return {detail::MakeWait(std::forward<W>(w))}; }
+        detail::UntilAwaiter await_transform(WaitUntil&& w) { return {std::move(w.condition)}; }
+        detail::UntilAwaiter await_transform(const WaitUntil& w) { return {w.condition}; }
+        detail::UntilAwaiter await_transform(WaitUntil& w) { return {w.condition}; }
         Routine&& await_transform(Routine&& child) noexcept { return std::move(child); }
     };
     using Handle = std::coroutine_handle<promise_type>;

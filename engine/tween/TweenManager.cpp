@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <string>
@@ -222,6 +224,7 @@ void TweenManager::Run(Phase phase) {
             for (; k < n; ++k) {
                 const uint32_t i = active_[k];
                 TweenCore& c = Core(i);
+                if (StepInsideLoop(i, c, clock)) continue;
                 if (!c.alive || !c.playing || c.complete || c.nested) continue;
                 int64_t dt = c.unscaled ? clock.unscaledDeltaMicros : clock.deltaMicros;
                 if (c.timeScale != 1.f) dt = std::llround(static_cast<double>(dt) * static_cast<double>(c.timeScale));
@@ -289,6 +292,57 @@ void TweenManager::Guarded(uint32_t index, F&& f) {
     } catch (...) {
         Dropped(index, "unknown exception");
     }
+}
+
+// The frame's common case, decided from one word of flags: a running float, vector or colour
+// tween at normal speed whose step stays inside its loop, with no per-step callback. False
+// leaves the tween to the general way, which decides the same case again and takes it the
+// same way.
+inline bool TweenManager::StepInsideLoop(uint32_t index, TweenCore& c, const Clock& clock) {
+    static_assert(offsetof(TweenState, playing) == offsetof(TweenState, alive) + 1 &&
+                  offsetof(TweenState, started) == offsetof(TweenState, alive) + 2 &&
+                  offsetof(TweenState, complete) == offsetof(TweenState, alive) + 3 &&
+                  offsetof(TweenState, nested) == offsetof(TweenState, alive) + 4 &&
+                  offsetof(TweenState, snapping) == offsetof(TweenState, alive) + 5 &&
+                  offsetof(TweenState, hasOnUpdate) == offsetof(TweenState, alive) + 6 &&
+                  offsetof(TweenState, unscaled) == offsetof(TweenState, alive) + 7);
+    // Little-endian bytes: alive, playing and started set; complete, nested, snapping and
+    // hasOnUpdate clear; unscaled either way.
+    constexpr uint64_t kMask = 0x00FF'FFFF'FFFF'FFFFull;
+    constexpr uint64_t kWant = 0x0000'0000'0001'0101ull;
+    static_assert(std::endian::native == std::endian::little);
+    uint64_t flags;
+    std::memcpy(&flags, &c.alive, sizeof flags);
+    constexpr uint32_t kFastKinds = (1u << static_cast<uint32_t>(TweenKind::Float)) |
+                                    (1u << static_cast<uint32_t>(TweenKind::Vector2)) |
+                                    (1u << static_cast<uint32_t>(TweenKind::Vector3)) |
+                                    (1u << static_cast<uint32_t>(TweenKind::Color));
+    if ((flags & kMask) != kWant || c.timeScale != 1.f || c.loopType == LoopType::Incremental ||
+        ((kFastKinds >> static_cast<uint32_t>(c.kind)) & 1u) == 0) {
+        return false;
+    }
+    const int64_t dt = c.unscaled ? clock.unscaledDeltaMicros : clock.deltaMicros;
+    if (dt <= 0) return true;  // a started tween stands still
+    const int64_t time = c.time + dt;
+    const int64_t loopBegin = c.loopEnd - c.duration;
+    if (time < loopBegin || time >= c.loopEnd || (c.hasTarget && !Extra(index).target)) return false;
+    c.time = time;
+    float t = static_cast<float>(time - loopBegin) * c.invDuration;
+    if (c.loopType == LoopType::Yoyo && (c.loopsDone & 1) != 0) t = 1.f - t;
+    // The default ease, which most tweens keep, is worked out here; the same arithmetic as Ease.
+    float p;
+    if (c.ease == EaseType::OutQuad) p = !(t > 0.f) ? 0.f : (t >= 1.f ? 1.f : t * (2.f - t));
+    else p = Ease(c.ease, t);
+    float v[4];
+    auto lane = [&](int k) { v[k] = c.from[k] + (c.to[k] - c.from[k]) * p; };
+    switch (c.kind) {
+        case TweenKind::Color: lane(3); [[fallthrough]];
+        case TweenKind::Vector3: lane(2); [[fallthrough]];
+        case TweenKind::Vector2: lane(1); [[fallthrough]];
+        default: lane(0); break;
+    }
+    c.set(v);
+    return true;
 }
 
 inline void TweenManager::Step(uint32_t index, TweenCore& c, int64_t time) {

@@ -9,6 +9,8 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/InlineFunction.h"
 
+namespace eng { struct Clock; }
+
 namespace eng {
 
 // How a tween with several loops runs each further loop.
@@ -45,15 +47,17 @@ struct TweenState {
     TweenKind kind = TweenKind::Empty;
     EaseType ease = kDefaultEase;
     LoopType loopType = LoopType::Restart;
+    // The first seven flags are read as one word by the frame's fast path (TweenManager::Run):
+    // keep them together and in this order.
     bool alive = false;
     bool playing = true;
     bool started = false;  // start value taken, OnStart called
     bool complete = false;
     bool nested = false;   // in a sequence, which steps it
-    bool unscaled = false;
     bool snapping = false;
-    bool hasTarget = false;
     bool hasOnUpdate = false;
+    bool unscaled = false;
+    bool hasTarget = false;
     float from[4]{};  // the start value; a shake or punch starts and ends here
     float to[4]{};    // the end value; a shake's strength or a punch's vector
 };
@@ -164,6 +168,7 @@ private:
     static constexpr uint32_t kChunkMask = kChunkSize - 1;
 
     void Step(uint32_t index, detail::TweenCore& c, int64_t time);
+    bool StepInsideLoop(uint32_t index, detail::TweenCore& c, const Clock& clock);
     void Dropped(uint32_t index, const char* error);
     template <class F>
     void Guarded(uint32_t index, F&& f);

@@ -333,3 +333,91 @@ TEST_F(LifecycleTest, ReparentingToOrFromADestroyedObjectIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- many objects leaving at once -------------------------------------------------------------
+
+std::vector<std::string> ChildNames(const Transform& t) {
+    std::vector<std::string> names;
+    for (const Transform* c : t.children()) names.push_back(c->gameObject().name);
+    return names;
+}
+
+// Siblings destroyed in one frame, in any order and by either call, leave their list together;
+// the others keep their order, and a later sibling destroyed alone leaves too.
+TEST_F(LifecycleTest, SiblingsDestroyedInOneFrameLeaveTheOthersInOrder) {
+    GameObject* parent = GameObject::Create("parent");
+    std::vector<GameObject*> kids;
+    for (const char* name : {"k0", "k1", "k2", "k3", "k4", "k5", "k6"}) {
+        kids.push_back(GameObject::Create(name, &parent->transform()));
+        kids.back()->AddComponent<Probe>();
+    }
+    RunFrames(1);
+    trace.clear();
+    Destroy(kids[5]);
+    Destroy(kids[0]);
+    DestroyImmediate(kids[3]);
+    Destroy(kids[2]);
+    EXPECT_EQ(ChildNames(parent->transform()), (std::vector<std::string>{"k0", "k1", "k2", "k4", "k5", "k6"}));
+    RunFrames(1);
+    EXPECT_EQ(ChildNames(parent->transform()), (std::vector<std::string>{"k1", "k4", "k6"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"k3.OnDisable", "k3.OnDestroy", "k1.Update", "k4.Update", "k6.Update",
+                                               "k1.LateUpdate", "k4.LateUpdate", "k6.LateUpdate", "k5.OnDisable",
+                                               "k5.OnDestroy", "k0.OnDisable", "k0.OnDestroy", "k2.OnDisable",
+                                               "k2.OnDestroy"}));
+    Destroy(kids[4]);
+    RunFrames(1);
+    EXPECT_EQ(ChildNames(parent->transform()), (std::vector<std::string>{"k1", "k6"}));
+}
+
+// Destroys its own object from its creation hook.
+class SelfDestroyer : public Behaviour {
+public:
+    static inline bool immediate = false;
+
+protected:
+    void Awake() override {
+        gTrace->push_back(gameObject().name + ".Awake");
+        if (immediate) DestroyImmediate(&gameObject());
+        else Destroy(&gameObject());
+    }
+    void OnEnable() override { gTrace->push_back(gameObject().name + ".OnEnable"); }
+    void Update() override { gTrace->push_back(gameObject().name + ".Update"); }
+    void OnDestroy() override { gTrace->push_back(gameObject().name + ".OnDestroy"); }
+};
+
+struct SelfDestroyCase {
+    const char* name;
+    bool immediate;
+    bool inBatch;  // made inside a scene-building batch, whose end runs the creation hooks
+};
+
+class DestroyedByItsOwnAwake : public LifecycleTest, public ::testing::WithParamInterface<SelfDestroyCase> {};
+
+TEST_P(DestroyedByItsOwnAwake, NeverUpdatesAndLeavesNoTrace) {
+    SelfDestroyer::immediate = GetParam().immediate;
+    GameObject* parent = GameObject::Create("parent");
+    GameObject::Create("before", &parent->transform());
+    if (GetParam().inBatch) engine().BeginBatch();
+    GameObject* doomed = GameObject::Create("doomed", &parent->transform());
+    GameObject::Create("after", &parent->transform());
+    Ref<GameObject> ref(doomed);
+    doomed->AddComponent<SelfDestroyer>();
+    if (GetParam().inBatch) engine().EndBatch();
+    EXPECT_FALSE(ref);
+    RunFrames(2);
+    EXPECT_EQ(ChildNames(parent->transform()), (std::vector<std::string>{"before", "after"}));
+    EXPECT_EQ(engine().Find("doomed"), nullptr);
+    EXPECT_EQ(trace, (std::vector<std::string>{"doomed.Awake", "doomed.OnDestroy"}));
+    EXPECT_TRUE(log().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifecycle, DestroyedByItsOwnAwake,
+                         ::testing::Values(SelfDestroyCase{"Destroy", false, false},
+                                           SelfDestroyCase{"DestroyImmediate", true, false},
+                                           SelfDestroyCase{"DestroyInABatch", false, true},
+                                           SelfDestroyCase{"DestroyImmediateInABatch", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -129,6 +129,41 @@ TEST_F(Physics3DTest, DisablingOrDestroyingEndsTheContactAtOnce) {
     EXPECT_EQ(trace, (std::vector<std::string>{"player enter g1", "g1 enter player"}));
 }
 
+// A collider removed while it touches others, made before and after it: each of them hears the
+// end in the order of the pairs, the rest keep their contacts, and a contact removed with its
+// collider is gone from the count at once and never ends twice.
+TEST_F(Physics3DTest, RemovingAColliderEndsEachOfItsContactsOnceInPairOrder) {
+    GameObject* g1 = Gate("g1", {-0.3f, 0.f, 0.f}, {0.4f, 2.f, 0.2f});
+    GameObject* mid = Gate("mid", {0.f, 0.f, 0.f}, {0.4f, 2.f, 0.2f});
+    GameObject* g3 = Gate("g3", {0.3f, 0.f, 0.f}, {0.4f, 2.f, 0.2f});
+    GameObject* far = Gate("far", {5.f, 0.f, 0.f}, {0.4f, 2.f, 0.2f});
+    GameObject* far2 = Gate("far2", {5.2f, 0.f, 0.f}, {0.4f, 2.f, 0.2f});
+    Step();
+    Physics3DWorld& world = engine().Get<Physics3DWorld>();
+    ASSERT_EQ(world.contactCount(), 3);  // g1-mid, mid-g3, far-far2
+    trace.clear();
+
+    mid->SetActive(false);
+    EXPECT_EQ(trace, (std::vector<std::string>{"g1 exit mid", "g3 exit mid"}));
+    EXPECT_EQ(world.contactCount(), 1);
+    trace.clear();
+    far2->GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_EQ(trace, (std::vector<std::string>{"far2 exit far", "far exit far2"}));
+    EXPECT_EQ(world.contactCount(), 0);
+    trace.clear();
+    Destroy(g1);
+    Destroy(g3);
+    Destroy(far);
+    RunFrames(2);
+    EXPECT_TRUE(trace.empty());
+
+    mid->SetActive(true);
+    far2->GetComponent<BoxCollider>()->SetEnabled(true);
+    Step();
+    EXPECT_TRUE(trace.empty()) << "nothing left to touch";
+    EXPECT_EQ(world.contactCount(), 0);
+}
+
 TEST_F(Physics3DTest, APickUpThatSwitchesItselfOffInsideItsHookIsTouchedOnce) {
     GameObject* player = Player({0.f, 0.f, -1.f});
     GameObject* coin = Gate("coin", {0.f, 0.f, 0.f}, {0.2f, 0.2f, 0.2f});

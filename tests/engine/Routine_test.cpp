@@ -428,6 +428,119 @@ TEST_F(RoutineTest, RoutineCallingStopAllRoutinesEndsItselfAndItsSiblings) {
     EXPECT_EQ(Lifetime::live, 0);
 }
 
+// ---- routines due in the same frame ---------------------------------------------------------
+
+// Waits of every kind that all end in frame 30, started in an order unlike their deadlines:
+// they resume in the order they were started.
+TEST_F(RoutineTest, RoutinesDueInOneFrameResumeInStartOrderWhateverTheirWaits) {
+    auto once = [](RoutineTest& t, std::string name, auto wait) -> Routine {
+        co_await wait;
+        t.Mark(name);
+    };
+    host->StartRoutine(once(*this, "seconds 0.5", WaitSeconds{0.5f}));
+    host->StartRoutine(once(*this, "frames 30", WaitFrames{30}));
+    host->StartRoutine(once(*this, "until 30", WaitUntil{[] { return Time::frameCount() >= 30; }}));
+    host->StartRoutine(once(*this, "real 0.5", WaitRealSeconds{0.5f}));
+    host->StartRoutine(once(*this, "seconds 0.49", WaitSeconds{0.49f}));  // the earliest deadline, started last
+    RunFrames(29);
+    EXPECT_TRUE(trace.empty());
+    RunFrames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"seconds 0.5@30", "frames 30@30", "until 30@30", "real 0.5@30",
+                                               "seconds 0.49@30"}));
+}
+
+// Routines that wait as long as each other every frame share one deadline; one that waits
+// longer joins them every fifth frame, in its place.
+TEST_F(RoutineTest, RoutinesWaitingAlikeEveryFrameKeepTheirOrder) {
+    auto every = [](RoutineTest& t, std::string name, float seconds) -> Routine {
+        for (;;) {
+            co_await WaitSeconds{seconds};
+            t.Mark(name);
+        }
+    };
+    host->StartRoutine(every(*this, "a", 0.01f));
+    host->StartRoutine(every(*this, "slow", 0.07f));  // 5 frames of 16667 us are the first past 0.07 s
+    host->StartRoutine(every(*this, "b", 0.01f));
+    RunFrames(5);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a@1", "b@1", "a@2", "b@2", "a@3", "b@3", "a@4", "b@4", "a@5", "slow@5",
+                                               "b@5"}));
+}
+
+struct SameFrameEnd {
+    const char* name;
+    // Run by the first routine's step, against the second routine.
+    std::function<void(RoutineTest&, Host& other, RoutineHandle handle)> act;
+};
+
+class SecondRoutineEnded : public RoutineTest, public ::testing::WithParamInterface<SameFrameEnd> {};
+
+// Both routines fall due in frame 3; the first one's step ends the second before its turn.
+TEST_P(SecondRoutineEnded, DoesNotRunInThatFrameAndIsFreed) {
+    Host* other = GameObject::Create("other")->AddComponent<Host>();
+    auto first = [](RoutineTest& t, Host& other, RoutineHandle& handle) -> Routine {
+        co_await WaitFrames{3};
+        t.Mark("first");
+        GetParam().act(t, other, handle);
+    };
+    auto second = [](RoutineTest& t) -> Routine {
+        Lifetime probe;
+        co_await WaitFrames{3};
+        t.Mark("second");
+    };
+    RoutineHandle handle;
+    host->StartRoutine(first(*this, *other, handle));
+    handle = other->StartRoutine(second(*this));
+    ASSERT_EQ(Lifetime::live, 1);
+    RunFrames(4);
+    EXPECT_EQ(trace, std::vector<std::string>{"first@3"});
+    EXPECT_EQ(Lifetime::live, 0);
+    EXPECT_EQ(engine().routines().Count(), 0u);
+    EXPECT_TRUE(log().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routine, SecondRoutineEnded,
+    ::testing::Values(SameFrameEnd{"HostDestroyed", [](RoutineTest&, Host& o, RoutineHandle) { Destroy(&o.gameObject()); }},
+                      SameFrameEnd{"HostDestroyedAtOnce",
+                                   [](RoutineTest&, Host& o, RoutineHandle) { DestroyImmediate(&o.gameObject()); }},
+                      SameFrameEnd{"HostDeactivated",
+                                   [](RoutineTest&, Host& o, RoutineHandle) { o.gameObject().SetActive(false); }},
+                      SameFrameEnd{"Stopped", [](RoutineTest& t, Host&, RoutineHandle h) { t.host->StopRoutine(h); }},
+                      SameFrameEnd{"AllOfItsHostStopped", [](RoutineTest&, Host& o, RoutineHandle) { o.StopAllRoutines(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A stopped routine's place is reused by the next one started; the old wait, still queued,
+// must not wake the newcomer.
+TEST_F(RoutineTest, AStoppedRoutinesQueuedWaitDoesNotWakeTheRoutineStartedAfterIt) {
+    auto once = [](RoutineTest& t, std::string name, float seconds) -> Routine {
+        co_await WaitSeconds{seconds};
+        t.Mark(name);
+    };
+    RoutineHandle early = host->StartRoutine(once(*this, "stopped", 0.05f));
+    RunFrames(1);
+    host->StopRoutine(early);
+    host->StartRoutine(once(*this, "later", 0.5f));
+    RunFrames(40);
+    EXPECT_EQ(trace, std::vector<std::string>{"later@31"});
+}
+
+TEST_F(RoutineTest, CountsFollowStopsInTheMiddleOfAHostsRoutines) {
+    Host* other = GameObject::Create("other")->AddComponent<Host>();
+    host->StartRoutine(Ticker(*this, "a"));
+    RoutineHandle b = host->StartRoutine(Ticker(*this, "b"));
+    other->StartRoutine(Ticker(*this, "o"));
+    host->StartRoutine(Ticker(*this, "c"));
+    host->StopRoutine(b);
+    EXPECT_EQ(Running(), 2u);
+    EXPECT_EQ(engine().routines().CountFor(*other), 1u);
+    RunFrames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a@1", "o@1", "c@1"}));
+    host->StopAllRoutines();
+    EXPECT_EQ(Running(), 0u);
+    EXPECT_EQ(engine().routines().Count(), 1u);
+    EXPECT_EQ(Lifetime::live, 1);
+}
+
 // ---- the host's lifetime --------------------------------------------------------------------
 
 struct HostEnd {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/UiTweens.h"
@@ -336,6 +337,55 @@ TEST_F(TweenTest, ATweenMayKillItselfFromItsOwnCallbacks) {
     EXPECT_EQ(value, 5.f);
     EXPECT_EQ(tweens().ActiveCount(), 0);
 }
+
+// Three running tweens; on frame 3 the middle one's setter kills one of them (its own setter is
+// the step that is running). The killed one takes no further step, not even later in that
+// frame, and hears its kill once; the others step on; a tween created in the setter starts next
+// frame on a record of its own.
+struct SetterKill {
+    const char* name;
+    int victim;                 // 0, 1 (the middle one itself) or 2
+    std::vector<int> stepsAt3;  // steps of each tween after frame 3
+};
+
+class KilledFromASetter : public TweenTest, public ::testing::WithParamInterface<SetterKill> {};
+
+TEST_P(KilledFromASetter, TakesNoFurtherStep) {
+    std::vector<int> steps(3, 0);
+    std::vector<int> kills(3, 0);
+    std::vector<TweenHandle> h(3);
+    TweenHandle born;
+    float bornValue = 0.f;
+    for (int i = 0; i < 3; ++i) {
+        h[static_cast<size_t>(i)] = Tween::To([] { return 0.f; },
+                                              [&, i](float) {
+                                                  ++steps[static_cast<size_t>(i)];
+                                                  if (i == 1 && Time::frameCount() == 3) {
+                                                      h[static_cast<size_t>(GetParam().victim)].Kill();
+                                                      born = Tween::To([] { return 0.f; }, [&](float v) { bornValue = v; }, 1.f, 1.f);
+                                                  }
+                                              },
+                                              1.f, 1.f)
+                                        .OnKill([&, i] { ++kills[static_cast<size_t>(i)]; });
+    }
+    RunFrames(3);
+    EXPECT_EQ(steps, GetParam().stepsAt3);
+    EXPECT_NE(detail::TweenAccess::Index(born), detail::TweenAccess::Index(h[static_cast<size_t>(GetParam().victim)]));
+    EXPECT_EQ(bornValue, 0.f) << "created during the step: first step next frame";
+    RunFrames(2);
+    for (int i = 0; i < 3; ++i) {
+        const bool victim = i == GetParam().victim;
+        EXPECT_EQ(steps[static_cast<size_t>(i)], GetParam().stepsAt3[static_cast<size_t>(i)] + (victim ? 0 : 2)) << i;
+        EXPECT_EQ(kills[static_cast<size_t>(i)], victim ? 1 : 0) << i;
+    }
+    EXPECT_GT(bornValue, 0.f);
+    EXPECT_TRUE(log().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tween, KilledFromASetter,
+                         ::testing::Values(SetterKill{"TheOneBefore", 0, {3, 3, 3}}, SetterKill{"Itself", 1, {3, 3, 3}},
+                                           SetterKill{"TheOneAfter", 2, {3, 3, 2}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenTest, ARecycledRecordIsNotReachedThroughAnOldHandle) {
     TweenHandle old = FloatTo(1.f, 0.1f);
