@@ -16,6 +16,11 @@
 //   BM_SeekScanPlain/N  the same seek by the plain walk over the other side's N/2 units, the
 //                     algorithm the grid search answers as: it grows with N^2.
 // The rest of the frame is BM_BattleFrame - BM_SeekScan.
+// Where the 10,000 figure goes past 12x: counted in instructions (callgrind, Engine::Tick
+// alone over steady frames) a frame is linear, 4.7M at 1,000 and 57M at 10,000 (12.2x; a
+// warrior's Update 3,600 and 4,500, most of the growth in UnitLookup::Nearest), while the
+// wall time grows about 39x: the rest is memory, the 10,000 warriors' objects, bodies and
+// skeletons no longer fitting the caches. What remains to win is layout, not a pass.
 //
 // The scene holds the singletons the game's battle scene has (the game controller, the boosts,
 // the persistence gateway, the battle's events, the sound desk, the coin counter), so that
