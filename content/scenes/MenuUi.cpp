@@ -181,7 +181,6 @@ MenuPane_GridEvent* BuildMenuBar(eng::GameObject& canvas, const std::string& ban
     auto* menu = bar.AddComponent<MenuPane_GridEvent>();
 
     static constexpr std::array<const char*, kBarEntries> kNames{"Dungeons", "Upgrades", "Battle", "Cards", "Shop"};
-    static constexpr std::array<uint32_t, kBarEntries> kIconColours{0x8E5BD9, 0x5BC96B, 0xD9482B, 0x3FA7E0, 0xF5C518};
     const int open = static_cast<int>(Screens::Battle);
     auto entryPlace = [](int i) {
         return At({(static_cast<float>(i) + 0.5f) / kBarEntries, 0.5f}, {}, {216.f, kBarHeight});
@@ -195,7 +194,9 @@ MenuPane_GridEvent* BuildMenuBar(eng::GameObject& canvas, const std::string& ban
         // The open entry's mark, a strip along its foot, clear of the label and the icon.
         Panel(e, "Highlight", BottomBand(6.f), Rgb(0xF5C518))->gameObject().SetActive(i == open);
         // Raised, the open entry's icon stands out above the bar, in the hint zone.
-        Panel(e, "Icon", Centre(i == open ? kIconSelected : kIconRest, {80.f, 80.f}), Rgb(kIconColours[i]));
+        // Each entry's picture says what opens there: a keep, a star, a sword, a card, a coin.
+        Icon(e, "Icon", Centre(i == open ? kIconSelected : kIconRest, {80.f, 80.f}),
+             LoadSprite("Sprites/UI/Bar" + std::string(kNames[i])));
         menu->items.emplace_back(&e);
     }
     auto badge = [&](int entry) {

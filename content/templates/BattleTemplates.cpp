@@ -109,6 +109,8 @@ GameObject* BuildBaseHealthBar() {
     auto* text = number->AddComponent<eng::Text>();
     text->SetFontSize(20);
     text->SetAlignment(eng::TextAnchor::MiddleCenter);
+    // Light on the dark field and the sky alike.
+    text->SetColor(eng::Color{0.96f, 0.97f, 0.98f, 1.f});
     text->SetRaycastTarget(false);
     bar->healthPoint = text;
     return root;

@@ -70,10 +70,12 @@ void* BlockPool::Allocate(size_t size) {
 
 void BlockPool::Free(void* block, size_t size) noexcept {
 #ifdef GORRAN_POOL_OFF
-    ::operator delete(block, size);
+    // Unsized: not every compiler declares the sized form without being asked to.
+    (void)size;
+    ::operator delete(block);
 #else
     if (block == nullptr) return;
-    if (size > kLargest) return ::operator delete(block, size);
+    if (size > kLargest) return ::operator delete(block);
     SizeClass& c = ThePools().classes[Rounded(size) / kGrain];
     auto* b = static_cast<FreeBlock*>(block);
     b->next = c.free;

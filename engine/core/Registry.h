@@ -79,8 +79,10 @@ public:
         const std::string name = ShortTypeName(typeid(T));
         if (absent == Absent::CreateWithWarning) WarnCreating(name);
         T* made = GameObject::Create(name)->template AddComponent<T>();
-        slot = made;
-        return static_cast<T*>(slot.Get());
+        // The creation hooks may have looked up other types, growing the slots: look T's up again.
+        Ref<Object>& mine = SlotOf<T>();
+        mine = made;
+        return static_cast<T*>(mine.Get());
     }
 
     // Puts `object` in T's slot, as `duplicate` and `lifetime` say (a null object empties the

@@ -20,10 +20,13 @@
 #include "app/window/Picture.h"
 #include "app/window/SdlBackend.h"
 #include "app/window/Window.h"
+#include "battle/HealthBar.h"
 #include "content/Content.h"
+#include "content/templates/BattleTemplates.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/Template.h"
 #include "engine/physics2d/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -418,6 +421,36 @@ TEST_F(PlaceholderArtTest, AWorldBarAtTheEdgeKeepsItsNumberOnTheScreen) {
         const int edge = Drawn(Capture()).Count();
         EXPECT_NEAR(edge, middle, middle / 20) << "at x " << x;
     }
+}
+
+// A base's health number is read on the dark battlefield: the pixels its text adds are light,
+// not a dark text lost on a dark ground.
+TEST_F(PlaceholderArtTest, ABasesHealthNumberIsLightOnTheDarkField) {
+    if (FontPath(FontFace::Regular).empty()) GTEST_SKIP() << "no DejaVu Sans font: texts are not drawn";
+    GameObject* bar = eng::Instantiate(kBaseHealthBarTemplate);
+    ASSERT_NE(bar, nullptr);
+    auto* health = bar->GetComponent<HealthBar>();
+    ASSERT_NE(health, nullptr);
+    ASSERT_TRUE(health->healthPoint);
+    health->SetHealthBar(Faction::Blue);
+    bar->SetActive(true);
+    bar->transform().SetPosition({0.f, -0.2f, 0.f});
+    health->HealthChange(4920.f, 4920.f);
+    const Picture with = Capture();
+    health->healthPoint->SetText("");
+    const Picture without = Capture();
+    ASSERT_EQ(with.width, without.width);
+    int changed = 0, light = 0;
+    for (int y = 0; y < with.height; ++y) {
+        for (int x = 0; x < with.width; ++x) {
+            const Color32 a = with.At(x, y), b = without.At(x, y);
+            if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+            ++changed;
+            if (std::min({a.r, a.g, a.b}) > 180) ++light;
+        }
+    }
+    ASSERT_GT(changed, 40) << "the number drew nothing";
+    EXPECT_GT(light, changed / 4) << light << " light of " << changed << " pixels of the number";
 }
 
 // ---- the shapes of the vocabulary ------------------------------------------------------------

@@ -7,7 +7,7 @@ gorran="$2"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 GORRAN="$gorran" bash "$script" "$dir/a" > "$dir/listed.txt"
-expected="battle-early battle-late upgrades cards shop spin zombie-rush runner endcard"
+expected="battle-early battle-late battle-armies upgrades cards shop spin zombie-rush zombie-rush-fight zombie-rush-ranged zombie-rush-siege runner endcard"
 for name in $expected; do
   file="$dir/a/$name.png"
   grep -qx "$file" "$dir/listed.txt" || { echo "not listed: $file"; exit 1; }
@@ -16,7 +16,7 @@ for name in $expected; do
   size="$(od -An -tu4 --endian=big -j16 -N8 "$file" | tr -s ' ')"
   [ "$size" = " 1080 1920" ] || { echo "$name is$size"; exit 1; }
 done
-[ "$(ls "$dir/a" | wc -l)" -eq 9 ] || { ls "$dir/a"; exit 1; }
+[ "$(ls "$dir/a" | wc -l)" -eq "$(echo $expected | wc -w)" ] || { ls "$dir/a"; exit 1; }
 GORRAN="$gorran" bash "$script" "$dir/b" > /dev/null
 for name in $expected; do cmp "$dir/a/$name.png" "$dir/b/$name.png"; done
 echo "every picture rendered, twice the same"

@@ -10,9 +10,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "tests/support/AudioKit.h"
 #include "tests/support/World.h"
 
 using namespace eng;
+using eng::test::MakeSource;
 using eng::test::World;
 
 namespace {
@@ -31,15 +33,6 @@ class MixerTest : public World {
 protected:
     AudioSystem& mixer() { return engine().Get<AudioSystem>(); }
     void Listen() { mixer().SetBackend(std::make_unique<Capture>(heard)); }
-    AudioSource* MakeSource(const char* name, AudioClip* clip) {
-        GameObject* go = GameObject::Create(name);
-        go->SetActive(false);
-        auto* s = go->AddComponent<AudioSource>();
-        s->clip = clip;
-        s->playOnAwake = false;
-        go->SetActive(true);
-        return s;
-    }
     // A square wave at 441 Hz: every sample is +-volume.
     static AudioClip* Square(const char* name, float length, float volume = 0.25f) {
         ClipSound sound{.notes = {ClipNote{.wave = Wave::Square, .hz = 441.f, .seconds = length, .attack = 0.f, .release = 0.f}},

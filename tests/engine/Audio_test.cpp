@@ -3,24 +3,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/util/Json.h"
+#include "tests/support/AudioKit.h"
 #include "tests/support/World.h"
 
 using namespace eng;
+using eng::test::MakeSource;
 using eng::test::World;
 
 namespace {
 
 class AudioTest : public World {
 protected:
-    AudioSource* MakeSource(const char* name, AudioClip* clip = nullptr) {
-        GameObject* go = GameObject::Create(name);
-        go->SetActive(false);
-        auto* s = go->AddComponent<AudioSource>();
-        s->clip = clip;
-        s->playOnAwake = false;
-        go->SetActive(true);
-        return s;
-    }
     const std::vector<PlayedSound>& played() { return engine().Get<AudioSystem>().Played(); }
 };
 

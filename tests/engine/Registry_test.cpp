@@ -28,6 +28,16 @@ protected:
     void Awake() override { seenInAwake = Registry::Current().Find<Echo>(Absent::CreateWithWarning); }
 };
 
+// Made on demand; its creation hook makes another type on demand, whose slot is new to the engine.
+class Helper : public Behaviour {};
+class Maker : public Behaviour {
+public:
+    Helper* helper = nullptr;
+
+protected:
+    void Awake() override { helper = Registry::Current().Find<Helper>(Absent::CreateSilently); }
+};
+
 struct Tally {
     int count = 0;
 };
@@ -91,6 +101,16 @@ TEST_F(RegistryTest, ACreationHookThatLooksItselfUpFindsTheObjectBeingMade) {
     EXPECT_EQ(made->seenInAwake, made);
     EXPECT_EQ(FindObjectsOfType<Echo>().size(), 1u) << "the hook's lookup made no second one";
     EXPECT_EQ(Lines(LogLevel::Warning).size(), 1u);
+}
+
+// The hook's lookup grows the engine's slots while the first lookup is still making its object:
+// what it made is registered all the same.
+TEST_F(RegistryTest, ACreationHookThatMakesAnotherTypeLeavesBothRegistered) {
+    Maker* maker = Registry::Current().Find<Maker>(Absent::CreateSilently);
+    ASSERT_NE(maker, nullptr);
+    ASSERT_NE(maker->helper, nullptr);
+    EXPECT_EQ(Registry::Current().Find<Maker>(Absent::ReadNull), maker);
+    EXPECT_EQ(Registry::Current().Find<Helper>(Absent::ReadNull), maker->helper);
 }
 
 TEST_F(RegistryTest, EachDuplicatePolicyDecidesWhoHoldsTheSlot) {
