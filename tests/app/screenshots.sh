@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # scripts/screenshots renders its whole set into the folder it is given: one PNG per picture,
 # each a real picture of the screen's size, and the same pictures when run again.
+#   screenshots.sh SCRIPT GORRAN [once]
+# With "once" the set is rendered a single time: a sanitizer build checks that every picture is
+# made soundly, and leaves the check of repeated runs to the optimised build, where it is fast.
 set -euo pipefail
 script="$1"
 gorran="$2"
+runs="${3:-twice}"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 GORRAN="$gorran" bash "$script" "$dir/a" > "$dir/listed.txt"
@@ -17,6 +21,10 @@ for name in $expected; do
   [ "$size" = " 1080 1920" ] || { echo "$name is$size"; exit 1; }
 done
 [ "$(ls "$dir/a" | wc -l)" -eq "$(echo $expected | wc -w)" ] || { ls "$dir/a"; exit 1; }
+if [ "$runs" = once ]; then
+  echo "every picture rendered"
+  exit 0
+fi
 GORRAN="$gorran" bash "$script" "$dir/b" > /dev/null
 for name in $expected; do cmp "$dir/a/$name.png" "$dir/b/$name.png"; done
 echo "every picture rendered, twice the same"
