@@ -11,7 +11,7 @@ runs="${3:-twice}"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 GORRAN="$gorran" bash "$script" "$dir/a" > "$dir/listed.txt"
-expected="battle-early battle-late battle-armies upgrades cards shop spin zombie-rush zombie-rush-fight zombie-rush-ranged zombie-rush-siege runner endcard"
+expected="battle-early battle-late battle-timeline-2 battle-armies upgrades cards shop spin zombie-rush zombie-rush-fight zombie-rush-ranged zombie-rush-siege runner endcard"
 for name in $expected; do
   file="$dir/a/$name.png"
   grep -qx "$file" "$dir/listed.txt" || { echo "not listed: $file"; exit 1; }
