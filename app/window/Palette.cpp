@@ -1,35 +1,25 @@
 #include "app/window/Palette.h"
 
-#include <stdexcept>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/Sprite.h"
 #include "engine/physics2d/LayerMask.h"
+#include "engine/util/JsonReader.h"
 
 namespace gorran::window {
 namespace {
 
-void KnownOnly(const nlohmann::json& j, std::initializer_list<const char*> fields, const std::string& where) {
-    if (!j.is_object()) throw std::invalid_argument(where + ": expected an object");
-    for (const auto& [key, value] : j.items()) {
-        bool known = false;
-        for (const char* f : fields) known = known || key == f;
-        if (!known) throw std::invalid_argument(where + "/" + key + ": unknown field");
-    }
-}
-
-eng::Color ColourAt(const nlohmann::json& j, const char* key, eng::Color fallback, const std::string& where) {
-    auto it = j.find(key);
-    if (it == j.end()) return fallback;
-    try {
-        return eng::ColorFromJson(*it);
-    } catch (const std::exception& e) {
-        throw std::invalid_argument(where + "/" + key + ": " + e.what());
-    }
+void ReadColour(eng::json::Reader& r, const char* key, eng::Color& out) {
+    if (const eng::Json* c = r.Field(key)) out = eng::ColorFromJson(*c);
 }
 
 }  // namespace
+
+void from_json(const nlohmann::json& j, Palette::Side& side) {
+    eng::json::Reader r(j);
+    r.Required("name", side.name)("layers", side.layers);
+    ReadColour(r, "body", side.body);
+    ReadColour(r, "trim", side.trim);
+    r.Finish();
+}
 
 const Palette::Side* Palette::SideOfLayer(int layer) const {
     const std::string& name = eng::Layers::Name(layer);
@@ -43,28 +33,15 @@ const Palette::Side* Palette::SideOfLayer(int layer) const {
 }
 
 void from_json(const nlohmann::json& j, Palette& p) {
-    KnownOnly(j, {"sides", "skin", "metal", "wood", "dark", "flash"}, "");
-    p.skin = ColourAt(j, "skin", p.skin, "");
-    p.metal = ColourAt(j, "metal", p.metal, "");
-    p.wood = ColourAt(j, "wood", p.wood, "");
-    p.dark = ColourAt(j, "dark", p.dark, "");
-    p.flash = ColourAt(j, "flash", p.flash, "");
+    eng::json::Reader r(j);
+    ReadColour(r, "skin", p.skin);
+    ReadColour(r, "metal", p.metal);
+    ReadColour(r, "wood", p.wood);
+    ReadColour(r, "dark", p.dark);
+    ReadColour(r, "flash", p.flash);
     p.sides.clear();
-    if (auto it = j.find("sides"); it != j.end()) {
-        if (!it->is_array()) throw std::invalid_argument("/sides: expected an array");
-        for (size_t i = 0; i < it->size(); ++i) {
-            const nlohmann::json& s = it->at(i);
-            const std::string where = "/sides/" + std::to_string(i);
-            KnownOnly(s, {"name", "layers", "body", "trim"}, where);
-            Palette::Side side;
-            if (!s.contains("name") || !s.at("name").is_string()) throw std::invalid_argument(where + "/name: a side is named");
-            side.name = s.at("name").get<std::string>();
-            if (auto l = s.find("layers"); l != s.end()) side.layers = l->get<std::vector<std::string>>();
-            side.body = ColourAt(s, "body", side.body, where);
-            side.trim = ColourAt(s, "trim", side.trim, where);
-            p.sides.push_back(std::move(side));
-        }
-    }
+    r("sides", p.sides);
+    r.Finish();
 }
 
 }  // namespace gorran::window

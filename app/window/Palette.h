@@ -35,6 +35,7 @@ struct Palette : eng::Asset {
 };
 
 // Strict: known fields only, each side named, colours as the sprites write them.
+void from_json(const nlohmann::json& j, Palette::Side& side);
 void from_json(const nlohmann::json& j, Palette& palette);
 
 // Where the content keeps it, for Resources::Load<Palette>.
